@@ -1925,6 +1925,77 @@ std::string ClientGameKitFiles::makeLobbyGamePage()
 	});
 }
 
+std::string ClientGameKitFiles::makeLobbyHostPage()
+{
+	return makePage({
+		{'b', "CategoryPrevious", "<", "host|CategoryPrevious", -375, row(0), 120, 56},
+		{'t', "CategoryName", "host|categoryName", nullptr, 0, row(0), 500, 56},
+		{'b', "CategoryNext", ">", "host|CategoryNext", 375, row(0), 120, 56},
+		{'b', "Dungeon0", "Dungeon 1", "host|SelectDungeon_0", -300, row(1), 260, 56},
+		{'b', "Dungeon1", "Dungeon 2", "host|SelectDungeon_1", 0, row(1), 260, 56},
+		{'b', "Dungeon2", "Dungeon 3", "host|SelectDungeon_2", 300, row(1), 260, 56},
+		{'t', "SelectedDungeon", "host|selectedDungeonName", nullptr, 0, row(2), 800, 56},
+		{'t', "Description", "host|selectedDungeonDescription_0", nullptr, 0, row(3), 1000, 56},
+		{'b', "PageUp", "Page up", "host|PageUp", -300, row(4), 260, 56, "host|canPageUp"},
+		{'b', "PageDown", "Page down", "host|PageDown", 0, row(4), 260, 56, "host|canPageDown"},
+		{'b', "Password", "Password", "host|EnterGamePassword", 300, row(4), 260, 56},
+		{'t', "PasswordText", "host|password", nullptr, 0, row(5), 500, 56},
+		{'b', "Create", "Create", "host|Create", -300, row(6), 260, 56},
+		{'b', "EnterTowne", "Enter town", "host|EnterTowne", 0, row(6), 260, 56},
+		{'b', "Back", "Back", "host|Back", 300, row(6), 260, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeLobbyJoinPage()
+{
+	// Rows of 48 between the filters at the top and the buttons at the bottom.
+	std::vector<Control> controls = {
+		{'b', "FilterGameName", "Name", "join|FilterGameName", -420, -256, 180, 44},
+		{'b', "FilterMinLevel", "Min level", "join|FilterMinLevel", -220, -256, 180, 44},
+		{'b', "FilterMaxLevel", "Max level", "join|FilterMaxLevel", -20, -256, 180, 44},
+		{'b', "FilterCampaign", "Campaign", "join|FilterCampaign", 180, -256, 180, 44},
+		{'b', "ClearFilter", "Clear", "join|ClearFilter", 380, -256, 180, 44},
+		{'b', "SortName", "By name", "join|sortNameAscending", -300, -208, 260, 44},
+		{'b', "SortLevel", "By level", "join|sortLevelAscending", 0, -208, 260, 44},
+		{'b', "SortCampaign", "By campaign", "join|sortCampaignAscending", 300, -208, 260, 44},
+		{'b', "TypeAll", "All", "join|gameTypeAll", -375, -160, 220, 44},
+		{'b', "TypePvp", "PvP", "join|gameTypePvp", -125, -160, 220, 44},
+		{'b', "TypePve", "PvE", "join|gameTypePve", 125, -160, 220, 44},
+		{'b', "TypeTowne", "Town", "join|gameTypeTowne", 375, -160, 220, 44},
+		{'b', "Password", "Password", "join|EnterGamePassword", -400, 208, 180, 44},
+		{'b', "Join", "Join", "join|Join", -200, 208, 180, 44, "join|gameSelected"},
+		{'b', "Refresh", "Refresh", "join|Refresh", 0, 208, 180, 44},
+		{'b', "Host", "Host", "join|Host", 200, 208, 180, 44},
+		{'b', "Back", "Back", "join|Back", 400, 208, 180, 44},
+	};
+	static char const * const s_rowLabels[5][7] = {
+		{"Game0", "join|gameName_0", "join|gameDungeon_0", "join|gameLevel_0", "join|gamePopulation_0", "join|gameSelected_0", "join|gameAvailable_0"},
+		{"Game1", "join|gameName_1", "join|gameDungeon_1", "join|gameLevel_1", "join|gamePopulation_1", "join|gameSelected_1", "join|gameAvailable_1"},
+		{"Game2", "join|gameName_2", "join|gameDungeon_2", "join|gameLevel_2", "join|gamePopulation_2", "join|gameSelected_2", "join|gameAvailable_2"},
+		{"Game3", "join|gameName_3", "join|gameDungeon_3", "join|gameLevel_3", "join|gamePopulation_3", "join|gameSelected_3", "join|gameAvailable_3"},
+		{"Game4", "join|gameName_4", "join|gameDungeon_4", "join|gameLevel_4", "join|gamePopulation_4", "join|gameSelected_4", "join|gameAvailable_4"},
+	};
+	static char const * const s_rowNames[5][5] = {
+		{"Name0", "Dungeon0", "Level0", "Population0", "Pick0"},
+		{"Name1", "Dungeon1", "Level1", "Population1", "Pick1"},
+		{"Name2", "Dungeon2", "Level2", "Population2", "Pick2"},
+		{"Name3", "Dungeon3", "Level3", "Population3", "Pick3"},
+		{"Name4", "Dungeon4", "Level4", "Population4", "Pick4"},
+	};
+	for (int32 i = 0; i < 5; ++i)
+	{
+		int32 const y = -104 + 56 * i;
+		char const * const * const labels = s_rowLabels[i];
+		char const * const * const names = s_rowNames[i];
+		controls.push_back({'t', names[0], labels[1], nullptr, -330, y, 340, 44});
+		controls.push_back({'t', names[1], labels[2], nullptr, 20, y, 300, 44});
+		controls.push_back({'i', names[2], labels[3], nullptr, 230, y, 100, 44});
+		controls.push_back({'i', names[3], labels[4], nullptr, 340, y, 100, 44});
+		controls.push_back({'b', names[4], "Pick", labels[5], 460, y, 100, 44, labels[6]});
+	}
+	return makePage(controls);
+}
+
 std::string ClientGameKitFiles::makeStoryPage()
 {
 	return makePage({

@@ -87,6 +87,9 @@ namespace ClientGameKitFiles
 	// The lobby's main page, the page of the game window that waits, and the kit dungeon's story.
 	char const * const cms_lobbyMainPageName = "ui/lobby/main.uip";
 	char const * const cms_lobbyGamePageName = "ui/lobby/game.uip";
+	// The lobby's host and join pages.
+	char const * const cms_lobbyHostPageName = "ui/lobby/host.uip";
+	char const * const cms_lobbyJoinPageName = "ui/lobby/join.uip";
 	char const * const cms_storyPageName = "ui/story/crypt.uip";
 	// The status screen's "menu" page and the pages it leads to.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
@@ -228,6 +231,12 @@ namespace ClientGameKitFiles
 	// kit's crypt: the dungeon's name, its icon, its first description line and Continue.
 	std::string makeLobbyMainPage();
 	std::string makeLobbyGamePage();
+	// The host page: the campaign's name and its turning, three dungeon slots, the selected
+	// dungeon's name, paging, the password, Create, the town and Back.
+	std::string makeLobbyHostPage();
+	// The join page: the four filters, the sort and type buttons, five game rows (name,
+	// dungeon, level, population and a pick), the password, Join, Refresh, Host and Back.
+	std::string makeLobbyJoinPage();
 	std::string makeStoryPage();
 	// The status screen's menu: the character's name, a button per page of the menu's list,
 	// the leaderboard and the button that closes the screen.

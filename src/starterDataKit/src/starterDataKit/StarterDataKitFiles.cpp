@@ -417,6 +417,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusAccountRegisterPageName, &ClientGameKitFiles::makeStatusAccountRegisterPage},
 		{ClientGameKitFiles::cms_lobbyMainPageName, &ClientGameKitFiles::makeLobbyMainPage},
 		{ClientGameKitFiles::cms_lobbyGamePageName, &ClientGameKitFiles::makeLobbyGamePage},
+		{ClientGameKitFiles::cms_lobbyHostPageName, &ClientGameKitFiles::makeLobbyHostPage},
+		{ClientGameKitFiles::cms_lobbyJoinPageName, &ClientGameKitFiles::makeLobbyJoinPage},
 		{ClientGameKitFiles::cms_storyPageName, &ClientGameKitFiles::makeStoryPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},

@@ -50,7 +50,7 @@ DataFileBuilder DungeonTableFiles::makeCategoryTable(std::vector<Category> const
 	DataFileBuilder tree;
 	tree.form("DCAT").form("0011");
 	for (Category const & c : categories)
-		tree.chunk("DATA").str(c.name).i8(c.visible ? 1 : 0).i8(0).str("").str("").str(c.accessAccountFlag).str(c.accessItemTemplate).str("").str("").str("").str("")
+		tree.chunk("DATA").str(c.name).i8(c.visible ? 1 : 0).i8(0).str(c.displayName).str(c.icon).str(c.accessAccountFlag).str(c.accessItemTemplate).str("").str("").str("").str("")
 			.str("ui/lobby/host.uip").str("").i32(c.recommendedLevelMinimum).i32(c.recommendedLevelMinimum).end();
 	tree.end().end();
 	return tree;

@@ -73,6 +73,9 @@ namespace DungeonTableFiles
 		std::string accessItemTemplate = "";
 		int32 recommendedLevelMinimum = 1;
 		bool visible = true;
+		// "Name" and "Icon".
+		std::string displayName = "";
+		std::string icon = "";
 	};
 
 	// Form "DCAT", version "0011", the categories with the other fields empty or their defaults.

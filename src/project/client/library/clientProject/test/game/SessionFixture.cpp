@@ -44,7 +44,7 @@ void SessionFixture::SetUp()
 	DataFileBuilder blank;
 	UiPageTestKit::openPage(blank, 480, 320, "");
 	UiPageTestKit::closePage(blank);
-	for (char const * const page : {ClientGameKitFiles::cms_lobbyMainPageName, ClientGameKitFiles::cms_lobbyGamePageName, ClientGameKitFiles::cms_storyPageName})
+	for (char const * const page : {ClientGameKitFiles::cms_lobbyMainPageName, ClientGameKitFiles::cms_lobbyGamePageName, ClientGameKitFiles::cms_lobbyHostPageName, ClientGameKitFiles::cms_lobbyJoinPageName, ClientGameKitFiles::cms_storyPageName})
 		m_data.writeFile(page, blank.toXml());
 	m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
 	// Zone setups fetch the dungeon's template and heads-up page and the tip's icon.

@@ -7,7 +7,7 @@
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 
 #include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"

@@ -15,7 +15,7 @@
 #include "shared/bark/BarkTemplateList.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "shared/window/ConversationPopupWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/ui/PurchasingUiHelper.h"
@@ -494,13 +494,17 @@ TEST_F(HudWindowTest, joiningAFriendsGameOpensTheLobbyJoinWindowOnThatGameFlagge
 	ASSERT_TRUE(m_window->isTransitioning());
 	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
 	ASSERT_TRUE(join);
-	EXPECT_EQ(join->getFlag(), 1);
+	EXPECT_EQ(join->getOrigin(), 1);
 	EXPECT_EQ(join->getGameId(), game);
-	EXPECT_EQ(join->getFirstText(), "friend");
-	EXPECT_EQ(join->getSecondText(), "");
+	EXPECT_EQ(join->getPassword(), "friend");
+	EXPECT_EQ(join->getExtraText(), "");
 	// The zone instance is left first; a second join waits for the first.
 	ASSERT_TRUE(m_model->getZoneInstanceId().isValid());
-	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"LeaveDungeon"}));
+	// Then the join window asks to join the friend's game.
+	std::vector<WireFrame> const frames = received();
+	ASSERT_EQ(frames.size(), 2u);
+	EXPECT_EQ(frames[0].type, wireTypeId("LeaveDungeon"));
+	EXPECT_EQ(frames[1].type, wireTypeId("JoinDungeon"));
 	m_hud->joinFriendGame(game, "again");
 	EXPECT_EQ(WindowManager::getTopWindow(), join);
 	EXPECT_TRUE(received().empty());

@@ -2,7 +2,7 @@
 
 #include "shared/window/StatusWindow.h"
 #include "shared/window/lobby/LobbyNewsFetch.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 
 #include "shared/core/AlertTable.h"
 #include "shared/core/SharedGameConfig.h"

@@ -60,8 +60,8 @@
 #include "shared/ui/TitleUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/VendorUiHelper.h"
 #include "shared/store/Vendor.h"
@@ -1055,11 +1055,14 @@ TEST_F(StatusWindowFixture, joiningAFriendsGameFromTheTownLeavesForTheJoinWindow
 	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
 	ASSERT_TRUE(join);
 	// In the town: flag 0; no game instance to leave.
-	EXPECT_EQ(join->getFlag(), 0);
+	EXPECT_EQ(join->getOrigin(), 0);
 	EXPECT_EQ(join->getGameId(), gameId);
-	EXPECT_EQ(join->getFirstText(), "Ann's game");
-	EXPECT_EQ(join->getSecondText(), "");
-	EXPECT_TRUE(received().empty());
+	EXPECT_EQ(join->getPassword(), "Ann's game");
+	EXPECT_EQ(join->getExtraText(), "");
+	// Only the join window's own join request goes out.
+	std::vector<WireFrame> const frames = received();
+	ASSERT_EQ(frames.size(), 1u);
+	EXPECT_EQ(frames[0].type, wireTypeId("JoinDungeon"));
 	window.joinFriendGame(gameId, "again");
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
 }

@@ -20,8 +20,8 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
@@ -231,24 +231,26 @@ TEST_F(WindowSessionFixture, theLobbyWindowIsChosenByItsExactName)
 			EXPECT_EQ(lobby->getSession(), session());
 			continue;
 		}
-		FullScreenStandIn const * const opened = dynamic_cast<FullScreenStandIn const *>(WindowManager::getTopWindow());
+		if (LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow()))
+		{
+			EXPECT_STREQ(join->getName(), test.opened);
+			EXPECT_EQ(join->getReturnWindowName(), test.returnName);
+			EXPECT_EQ(join->getStaticData(), m_staticData);
+			EXPECT_EQ(join->getSession(), session());
+			EXPECT_EQ(join->getOrigin(), 1);
+			EXPECT_FALSE(join->getGameId().isValid());
+			EXPECT_EQ(join->getPassword(), "");
+			EXPECT_EQ(join->getExtraText(), "");
+			continue;
+		}
+		LobbyHostWindow const * const opened = dynamic_cast<LobbyHostWindow const *>(WindowManager::getTopWindow());
 		ASSERT_TRUE(opened);
 		EXPECT_STREQ(opened->getName(), test.opened);
 		EXPECT_EQ(opened->getReturnWindowName(), test.returnName);
 		EXPECT_EQ(opened->getStaticData(), m_staticData);
 		EXPECT_EQ(opened->getSession(), session());
-		if (LobbyHostWindow const * const lobby = dynamic_cast<LobbyHostWindow const *>(opened))
-		{
-			EXPECT_TRUE(lobby->getDungeonName().isEmpty());
-			EXPECT_EQ(lobby->getFlag(), 0);
-		}
-		if (LobbyJoinWindow const * const lobby = dynamic_cast<LobbyJoinWindow const *>(opened))
-		{
-			EXPECT_EQ(lobby->getFlag(), 1);
-			EXPECT_FALSE(lobby->getGameId().isValid());
-			EXPECT_EQ(lobby->getFirstText(), "");
-			EXPECT_EQ(lobby->getSecondText(), "");
-		}
+		EXPECT_TRUE(opened->getCategoryName().isEmpty());
+		EXPECT_EQ(opened->getOrigin(), 0);
 	}
 
 	// The default window is the configuration's.
@@ -558,28 +560,28 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		{"a status page of the player as inspect target", [&] { command("inventory", "", "", cs_playerId); }, nullptr, false, none, nullptr},
 		{"lobby_host", [&] { command("lobby_host", cs_keep); }, "LobbyHostWindow", true, leave,
 			[&](Window const & window) {
-				EXPECT_EQ(dynamic_cast<LobbyHostWindow const &>(window).getDungeonName(), CrcString(cs_keep));
+				EXPECT_EQ(dynamic_cast<LobbyHostWindow const &>(window).getCategoryName(), CrcString(cs_keep));
 				EXPECT_TRUE(m_model->isAwaitingPlayer());
 			}},
 		{"lobby_join with a game id", [&] { command("lobby_join", game.getString()); }, "LobbyJoinWindow", true, leave,
 			[&](Window const & window) {
 				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
 				EXPECT_EQ(join.getGameId(), game);
-				EXPECT_EQ(join.getFlag(), 1);
-				EXPECT_EQ(join.getFirstText(), "");
-				EXPECT_EQ(join.getSecondText(), "");
+				EXPECT_EQ(join.getOrigin(), 1);
+				EXPECT_EQ(join.getPassword(), "");
+				EXPECT_EQ(join.getExtraText(), "");
 			}},
 		{"lobby_join with a game id and a text", [&] { command("lobby_join", game.getString() + ":secret"); }, "LobbyJoinWindow", true, leave,
 			[&](Window const & window) {
 				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
 				EXPECT_EQ(join.getGameId(), game);
-				EXPECT_EQ(join.getSecondText(), "secret");
+				EXPECT_EQ(join.getExtraText(), "secret");
 			}},
 		{"lobby_join with three pieces", [&] { command("lobby_join", game.getString() + ":secret:more"); }, "LobbyJoinWindow", true, leave,
 			[](Window const & window) {
 				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
 				EXPECT_FALSE(join.getGameId().isValid());
-				EXPECT_EQ(join.getSecondText(), "");
+				EXPECT_EQ(join.getExtraText(), "");
 			}},
 		{"lobby_main", [&] { command("lobby_main"); }, "LobbyMainWindow", true, leave, nullptr},
 		{"quickjoin", [&] { command("quickjoin", "ignored"); }, "QuickJoinWindow", true, leave,

@@ -21,7 +21,12 @@ bool DungeonAccess::isCategoryLocked(DynamicData const & session, DungeonTable::
 	if (dungeon.getCategoryName().isEmpty())
 		return false;
 	DungeonCategoryTable::Category const & category = DungeonCategoryTable::getCategory(dungeon.getCategoryName());
-	if (category.name.isEmpty() || category.accessItemTemplate.isEmpty())
+	return !category.name.isEmpty() && isCategoryLocked(session, category);
+}
+
+bool DungeonAccess::isCategoryLocked(DynamicData const & session, DungeonCategoryTable::Category const & category)
+{
+	if (category.accessItemTemplate.isEmpty())
 		return false;
 	std::string const unlock = FileNameUtilities::getBaseName(category.accessItemTemplate.getStdString());
 	return !session.hasAccountFlag(Crc::calculate(unlock.c_str()));

@@ -3,6 +3,8 @@
 
 #include "shared/game/SessionCollaborators.h"
 
+#include "shared/dungeon/DungeonCategoryTable.h"
+
 class DynamicData;
 class Object;
 
@@ -26,6 +28,8 @@ public:
 	static bool isIgnoringLevelRequirement(Object & player);
 	// True when the dungeon's campaign needs an unlock the account does not hold.
 	static bool isCategoryLocked(DynamicData const & session, DungeonTable::Dungeon const & dungeon);
+	// True when the campaign names an access item whose base name the account lacks as a flag.
+	static bool isCategoryLocked(DynamicData const & session, DungeonCategoryTable::Category const & category);
 	static int getAccess(DynamicData const & session, DungeonTable::Dungeon const & dungeon);
 };
 

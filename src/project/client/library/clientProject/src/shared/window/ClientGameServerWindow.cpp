@@ -12,7 +12,7 @@
 #include "shared/window/ZoneConnectingWindow.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/StatusWindow.h"

@@ -17,7 +17,7 @@
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"

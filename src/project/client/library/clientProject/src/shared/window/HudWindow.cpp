@@ -31,7 +31,7 @@
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/ui/GoalUiHelper.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/ui/MissionUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"

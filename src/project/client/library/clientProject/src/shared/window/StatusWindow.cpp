@@ -40,7 +40,7 @@
 #include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"

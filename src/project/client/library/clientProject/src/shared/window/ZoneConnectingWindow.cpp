@@ -8,6 +8,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/lobby/LobbyZoneSwitch.h"
 
 #include "shared/message/AccountMessages.h"
 #include "shared/message/StoreMessages.h"
@@ -128,7 +129,7 @@ void ZoneConnectingWindow::update(float const elapsedSeconds)
 		if (connection.isConnected())
 		{
 			m_step = S_loginSent;
-			connection.send(ZoneServiceLoginMessage(GameWindow::getInstallId(), GameWindow::getDeviceId(), m_session->getAccountId(), m_session->getLoginId()));
+			connection.send(LobbyZoneSwitch::makeZoneLogin(*m_session));
 		}
 		else if (!connection.isConnecting())
 		{

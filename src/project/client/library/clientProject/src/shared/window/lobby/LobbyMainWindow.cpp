@@ -21,7 +21,7 @@
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"

@@ -9,8 +9,8 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/LeaderboardWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 
