@@ -13,22 +13,6 @@ namespace CampaignUiHelperTestNamespace
 {
 	using namespace MissionUiTestKitNamespace;
 
-	// The scroll requests that reach the windows.
-	class CampaignScrollRecorder : public Window
-	{
-	public:
-		explicit CampaignScrollRecorder(std::vector<WindowEvent> & seen) : Window("CampaignScrollRecorder", 0), m_seen(seen) {}
-		int handleEvent(WindowEvent & event) override
-		{
-			if (event.kind == WindowEvent::K_userInterfaceNotification)
-				m_seen.push_back(event);
-			return Window::handleEvent(event);
-		}
-
-	private:
-		std::vector<WindowEvent> & m_seen;
-	};
-
 	// The player's progress by campaign, and what it hears selected.
 	struct CampaignAnswers
 	{
@@ -145,7 +129,7 @@ TEST_F(CampaignUiHelperTest, anEmptySelectionSelectsTheFirstRowAndSelectingFires
 {
 	makeCampaignPlayer();
 	std::vector<WindowEvent> seen;
-	WindowManager::addWindow(new CampaignScrollRecorder(seen));
+	WindowManager::addWindow(new ScrollRecorder(seen));
 	std::vector<std::string> shown;
 	CampaignUiHelper helper(m_model, [&shown](CrcString const & page, CrcString const & scene) { shown.push_back(page.getStdString() + "|" + scene.getStdString()); });
 	EXPECT_EQ(m_answers.selected, std::vector<std::string>{"forest,1"});
