@@ -22,22 +22,6 @@ namespace AchievementsUiHelperTestNamespace
 {
 	using namespace CharacterPagesTestKitNamespace;
 
-	// The list's scroll requests that reach the windows.
-	class AchievementScrollRecorder : public Window
-	{
-	public:
-		explicit AchievementScrollRecorder(std::vector<WindowEvent> & seen) : Window("AchievementScrollRecorder", 0), m_seen(seen) {}
-		int handleEvent(WindowEvent & event) override
-		{
-			if (event.kind == WindowEvent::K_userInterfaceNotification)
-				m_seen.push_back(event);
-			return Window::handleEvent(event);
-		}
-
-	private:
-		std::vector<WindowEvent> & m_seen;
-	};
-
 	struct AchievementRewardRow
 	{
 		int32_t points;
@@ -161,7 +145,7 @@ TEST_F(AchievementsUiHelperTest, selectingACategorySelectsItsFirstAchievementAnd
 	makeHolder();
 	StatusWindow & status = open(m_player, "123:4");
 	std::vector<WindowEvent> seen;
-	WindowManager::addWindow(new AchievementScrollRecorder(seen));
+	WindowManager::addWindow(new ScrollRecorder(seen));
 	send(status, "status|AchievementsCategorySelected_combat");
 	EXPECT_EQ(number(status, "status|achievementsSelectedItemIndex"), 0);
 	ASSERT_EQ(seen.size(), 1u);

@@ -28,6 +28,8 @@
 #include "shared/core/Os.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/userInterface/UiParameterInterface.h"
+#include "shared/window/Window.h"
+#include "shared/window/WindowEvent.h"
 
 #include <string>
 #include <vector>
@@ -110,6 +112,22 @@ namespace UiHelperTestKitNamespace
 	{
 		StatisticData statistics;
 		StatisticData const * answer() { return &statistics; }
+	};
+
+	// The list scroll requests that reach the windows.
+	class ScrollRecorder : public Window
+	{
+	public:
+		explicit ScrollRecorder(std::vector<WindowEvent> & seen) : Window("ScrollRecorder", 0), m_seen(seen) {}
+		int handleEvent(WindowEvent & event) override
+		{
+			if (event.kind == WindowEvent::K_userInterfaceNotification)
+				m_seen.push_back(event);
+			return Window::handleEvent(event);
+		}
+
+	private:
+		std::vector<WindowEvent> & m_seen;
 	};
 
 	class UiHelperHostFixture : public WorldViewSessionFixture

@@ -24,7 +24,7 @@
 #include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/BarkPopupWindow.h"
-#include "shared/window/standIn/CampaignUiHelper.h"
+#include "shared/ui/CampaignUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/ConversationPopupWindow.h"
 #include "shared/ui/FriendUiHelper.h"
@@ -263,7 +263,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(m_gameFlowUiHelper);
 	addHelper(m_purchasingUiHelper);
 	addHelper(m_tutorialUiHelper);
-	addHelper(std::make_shared<CampaignUiHelper>(m_session, std::function<void()>()));
+	addHelper(std::make_shared<CampaignUiHelper>(m_session, CampaignUiHelper::CampaignShown()));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
 	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, &m_friendSubject, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
 	addHelper(std::make_shared<GoalUiHelper>(m_session));
