@@ -34,11 +34,11 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/ActiveCharacterUiHelper.h"
-#include "shared/window/standIn/CampaignUiHelper.h"
-#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/ui/ActiveCharacterUiHelper.h"
+#include "shared/ui/CampaignUiHelper.h"
+#include "shared/ui/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/GoalUiHelper.h"
+#include "shared/ui/GoalUiHelper.h"
 #include "shared/window/standIn/MapWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
@@ -126,7 +126,7 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	addHelper(std::make_shared<ActionPointUiHelper>(m_session));
 	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }));
 	addHelper(std::make_shared<DailyRewardUiHelper>(m_session));
-	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, m_scene, &m_textInputActive, &m_friendCommandText,
+	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, &m_friendSubject, &m_textInputActive, &m_friendCommandText,
 		[this](std::string const & commandText, std::string const & extraText) { openFriendTextEntry(commandText, extraText); },
 		[this](UniqueId const & gameId, std::string const & password) { joinFriendGame(gameId, password); }));
 	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));
@@ -142,7 +142,7 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_textInputActive));
 	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));
 	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, nullptr));
-	addHelper(std::make_shared<CampaignUiHelper>(m_session, std::function<void()>()));
+	addHelper(std::make_shared<CampaignUiHelper>(m_session, CampaignUiHelper::CampaignShown()));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, m_scene));
 
 	playFrontEndMusic(m_staticData.get());

@@ -176,6 +176,8 @@ private:
 	int32 m_purchaseState;
 	std::shared_ptr<UiScene> const m_scene;
 	std::shared_ptr<SocialManager::FriendsView> const m_friendsView;
+	// The friend list's subject: none in the lobby.
+	std::shared_ptr<Object> const m_friendSubject;
 	std::string m_answer;
 };
 
