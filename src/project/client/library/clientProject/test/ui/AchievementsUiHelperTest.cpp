@@ -216,7 +216,7 @@ TEST_F(AchievementsUiHelperTest, openingThePageScrollsItsListToTheSelectedAchiev
 
 	// Opened again, from the top: the list goes there while no window is told.
 	std::vector<WindowEvent> seen;
-	WindowManager::addWindow(new AchievementScrollRecorder(seen));
+	WindowManager::addWindow(new ScrollRecorder(seen));
 	status.switchPage("menu");
 	list->resetScrolling();
 	ASSERT_EQ(list->getScrollPosition(), 0);
