@@ -10,6 +10,7 @@
 #include "../test/game/SessionTestKit.h"
 #include "FuzzZoneHandlers.h"
 
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/core/GameSettings.h"
 #include "shared/ui/AuctionUiHelper.h"
 #include "shared/window/StatusWindow.h"
@@ -64,6 +65,8 @@ namespace AuctionAnswersFuzzNamespace
 			UiPageList::install();
 			IconList::install();
 			ItemTemplateList::install();
+			// The status screen's community page reads its table.
+			CaptionedIconTableList::install();
 			SessionTestKitNamespace::bindPropertyKinds();
 			SessionTestKitNamespace::registerZoneHandlers();
 			SessionTestKitNamespace::installPlayerProperty();

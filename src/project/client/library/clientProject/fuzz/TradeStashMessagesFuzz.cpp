@@ -9,6 +9,7 @@
 #include "../test/game/SessionTestKit.h"
 #include "FuzzZoneHandlers.h"
 
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/core/GameSettings.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/window/TradeConfirmationWindow.h"
@@ -70,6 +71,8 @@ namespace TradeStashMessagesFuzzNamespace
 			UiPageList::install();
 			IconList::install();
 			ItemTemplateList::install();
+			// The status screen's community page reads its table.
+			CaptionedIconTableList::install();
 			SessionTestKitNamespace::bindPropertyKinds();
 			SessionTestKitNamespace::registerZoneHandlers();
 			SessionTestKitNamespace::installPlayerProperty();

@@ -2,6 +2,7 @@
 #define INCLUDED_CharacterWindowsTestKit_H
 
 #include "../game/InitializedSessionFixture.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "../ui/UiSceneTestKit.h"
@@ -72,6 +73,8 @@ namespace CharacterWindowsTestKit
 			setNotices({{"rename_fail", "Taken."}, {"customize_fail", "No."}, {"disconnect", "Lost."}});
 			Camera::install();
 			UiSceneTemplateList::install();
+			// The status screen's community page reads its table.
+			CaptionedIconTableList::install();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
