@@ -11,8 +11,10 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
 #include "shared/setup/SetupSharedEngine.h"
+#include "shared/userInterface/UiParameterInterface.h"
 #include "shared/window/WindowManager.h"
 
 #include "testSupport/InjectedClock.h"
@@ -399,4 +401,21 @@ TEST_F(ClientBridgeTest, servicesAreForwardedToTheImplementation)
 	ClientBridge::Events::handleUrl().fire(ClientBridge::getLocalEventContext(), std::string("https://example.org/?from=%SOURCE%&again=%SOURCE%"));
 	ClientBridge::purchaseProduct(UniqueId::create(), "gems");
 	EXPECT_EQ(m_platform.calls, (std::vector<std::string>{"canOpenUrl(https://example.org)", "openUrl(https://example.org/?from=ios&again=ios)", "purchaseProduct(gems)"}));
+}
+
+namespace ClientBridgeTestNamespace
+{
+	// A page host with no helpers of its own: its "url|" labels go to the user interface.
+	class PageHost : public UiParameterInterface
+	{
+	};
+}
+
+TEST_F(ClientBridgeTest, aPagesLinkLabelAndButtonReachThePlatform)
+{
+	install(true);
+	ClientBridgeTestNamespace::PageHost page;
+	EXPECT_TRUE(page.getBoolean(CrcString("url|https://example.org")));
+	page.processUiEvent(CrcString("url|https://example.org/?from=%SOURCE%"), 1.0f);
+	EXPECT_EQ(m_platform.calls, (std::vector<std::string>{"canOpenUrl(https://example.org)", "openUrl(https://example.org/?from=ios)"}));
 }

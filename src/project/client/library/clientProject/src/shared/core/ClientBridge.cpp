@@ -20,6 +20,7 @@
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/time/Clock.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
@@ -197,6 +198,9 @@ void ClientBridge::install(Implementation * const implementation)
 	ms_implementation = implementation;
 	Events::handleUrl().subscribe(getContext(), &ms_urlHandler, &UrlHandler::handleUrl);
 	Events::canHandleUrl().subscribe(getContext(), &ms_urlHandler, &UrlHandler::canHandleUrl);
+	// The pages' "url|" labels and buttons ask and fire on the user interface's context.
+	Events::handleUrl().subscribe(UiParameterTable::getLocalEventContext(), &ms_urlHandler, &UrlHandler::handleUrl);
+	Events::canHandleUrl().subscribe(UiParameterTable::getLocalEventContext(), &ms_urlHandler, &UrlHandler::canHandleUrl);
 	// The phone's process ends without it; on Linux the ExitChain is the process's teardown. A
 	// removal called outside the chain (between fuzz runs) leaves the entry there.
 	if (!ExitChain::isOnChain(remove, "ClientBridge"))
@@ -209,6 +213,8 @@ void ClientBridge::remove()
 		return;
 	Events::handleUrl().unsubscribe(getContext(), &ms_urlHandler, &UrlHandler::handleUrl);
 	Events::canHandleUrl().unsubscribe(getContext(), &ms_urlHandler, &UrlHandler::canHandleUrl);
+	Events::handleUrl().unsubscribe(UiParameterTable::getLocalEventContext(), &ms_urlHandler, &UrlHandler::handleUrl);
+	Events::canHandleUrl().unsubscribe(UiParameterTable::getLocalEventContext(), &ms_urlHandler, &UrlHandler::canHandleUrl);
 	ms_implementation = nullptr;
 	ms_installed = false;
 	ms_launchReason = 0;
