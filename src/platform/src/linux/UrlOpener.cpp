@@ -19,7 +19,7 @@ namespace UrlOpenerNamespace
 	// A mail's recipient and text are someone's personal data: its link is never logged.
 	std::string loggedUrl(std::string const & url)
 	{
-		return url.rfind("mailto:", 0) == 0 ? std::string("a mail (its recipient and text are not logged)") : StringUtilities::makePrintable(url);
+		return UrlRules::getScheme(url) == "mailto" ? std::string("a mail (its recipient and text are not logged)") : StringUtilities::makePrintable(url);
 	}
 
 	// Everything a started program must not inherit from the game: its sockets and files,

@@ -436,6 +436,11 @@ TEST_F(BridgeImplementationTest, withTheSettingOffNothingIsStartedAndTheUrlIsLog
 	// A mail's recipient is never logged.
 	EXPECT_TRUE(m_errors.hasInformationContaining("UrlOpener: opening URLs is off; not opened: a mail (its recipient and text are not logged)"));
 	EXPECT_FALSE(m_errors.hasInformationContaining("support@example.com"));
+	// Whatever the case of its scheme.
+	bridge.openUrl("MAILTO:someone@example.com?body=secret");
+	bridge.getUrlOpener().waitForOpeners();
+	EXPECT_FALSE(m_errors.hasInformationContaining("someone@example.com"));
+	EXPECT_FALSE(m_errors.hasInformationContaining("secret"));
 }
 
 TEST_F(BridgeImplementationTest, allowedUrlsAreStartedAsOneArgumentWithoutAShell)
