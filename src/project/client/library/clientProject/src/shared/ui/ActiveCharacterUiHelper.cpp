@@ -231,8 +231,8 @@ bool ActiveCharacterUiHelper::getFloat(CrcString const & label, float & out)
 	if (m_player)
 	{
 		GetExperienceRatioQuery::Ratio const ratio = GetExperienceRatioQuery::ask(*m_player, cs_noExperience);
-		// At the level cap the span is 0: the ratio itself, not 0 / 0.
-		out = ratio.second != 0.0f ? ratio.first * ratio.second / ratio.second : ratio.first;
+		// The ratio itself: at the level cap the span is 0, and scaling by it would give 0 / 0.
+		out = ratio.first;
 	}
 	return true;
 }

@@ -27,7 +27,6 @@
 #include "shared/object/Object.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace FriendUiHelperNamespace
 {
@@ -214,11 +213,6 @@ namespace FriendUiHelperNamespace
 	bool holdsName(SocialManager::FriendList const & list, std::string const & name)
 	{
 		return std::any_of(list.begin(), list.end(), [&name](SocialManager::FriendData const & record) { return record.name.getStdString() == name; });
-	}
-
-	int32 asSelection(int64 const index)
-	{
-		return index >= std::numeric_limits<int32>::min() && index <= std::numeric_limits<int32>::max() ? static_cast<int32>(index) : -1;
 	}
 }
 
@@ -509,7 +503,7 @@ void FriendUiHelper::runRowCommand(int const family, CrcString const & label, in
 	case FF_friendSelect:
 	case FF_pendingFriendSelect:
 	case FF_ignoreSelect:
-		selectionOf(list) = asSelection(index);
+		selectionOf(list) = UiHelperLabels::toSelection(index);
 		break;
 	// The events carry copies: the manager erases the record they come from.
 	case FF_acceptFriend:

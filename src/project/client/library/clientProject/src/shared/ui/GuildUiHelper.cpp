@@ -18,7 +18,6 @@
 #include "shared/icon/IconList.h"
 #include "shared/object/Object.h"
 
-#include <limits>
 
 namespace GuildUiHelperNamespace
 {
@@ -62,11 +61,6 @@ namespace GuildUiHelperNamespace
 	uint32 const cs_kickFlag = 0x20;
 
 	std::string const cs_noGuildText;
-
-	int32 asGuildSelection(int64 const index)
-	{
-		return index >= std::numeric_limits<int32>::min() && index <= std::numeric_limits<int32>::max() ? static_cast<int32>(index) : -1;
-	}
 }
 
 using namespace GuildUiHelperNamespace;
@@ -208,7 +202,7 @@ bool GuildUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 	GuildLabels const & l = guildLabels();
 	int32 row = 0;
 	if (UiHelperLabels::readIndex(label, cs_invitationSelect, row))
-		m_selectedInvitation = asGuildSelection(getRowIndex(row));
+		m_selectedInvitation = UiHelperLabels::toSelection(getRowIndex(row));
 	else if (label == l.invitationSelectedJoin)
 		joinSelectedInvitation();
 	else if (label == l.invitationSelectedReject)

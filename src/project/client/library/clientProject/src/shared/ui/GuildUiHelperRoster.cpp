@@ -25,7 +25,6 @@
 #include "shared/event/EventContext.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -338,7 +337,7 @@ bool GuildUiHelper::processRosterEvent(CrcString const & label)
 	switch (row.family)
 	{
 	case GR_select:
-		m_selectedMember = index >= std::numeric_limits<int32>::min() && index <= std::numeric_limits<int32>::max() ? static_cast<int32>(index) : -1;
+		m_selectedMember = UiHelperLabels::toSelection(index);
 		break;
 	case GR_invite:
 		if (member.isOnline() && m_session->getZoneConnection())

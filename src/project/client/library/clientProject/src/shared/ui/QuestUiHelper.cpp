@@ -5,6 +5,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/quest/ClientQuesterProperty.h"
 #include "shared/quest/QuestEvents.h"
+#include "shared/ui/MissionProgressHelper.h"
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/window/PlatinumVendorWindow.h"
 
@@ -221,12 +222,6 @@ CrcString const & QuestUiHelper::getAssociatedDungeon() const
 	return cs_noDungeon;
 }
 
-bool QuestUiHelper::hasDungeonAccess(CrcString const & dungeon) const
-{
-	std::shared_ptr<LocalEventContext> const context = m_session ? m_session->getSessionContext() : nullptr;
-	return context && HasDungeonAccessQuery::query(*context, dungeon.getCrc(), false);
-}
-
 uint32 QuestUiHelper::getAccessFlag(CrcString const & dungeon) const
 {
 	DungeonCategoryTable::Category const * const campaign = findSellingCampaign(dungeon);
@@ -290,7 +285,7 @@ bool QuestUiHelper::getBoolean(CrcString const & label, bool & out)
 	case E_selectionHasAssociatedDungeon:
 	{
 		CrcString const & dungeon = getAssociatedDungeon();
-		out = !dungeon.isEmpty() && m_session && dungeon != m_session->getDungeonTemplateFileName() && hasDungeonAccess(dungeon);
+		out = !dungeon.isEmpty() && m_session && dungeon != m_session->getDungeonTemplateFileName() && MissionProgressHelper::hasDungeonAccess(*m_session, dungeon);
 		break;
 	}
 	case E_selectionAssociatedDungeonNotOwned: out = isAccessNotOwned(getAssociatedDungeon()); break;

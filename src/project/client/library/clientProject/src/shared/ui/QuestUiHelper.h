@@ -56,7 +56,6 @@ private:
 	QuestUiHelper(QuestUiHelper const &) = delete;
 	QuestUiHelper & operator=(QuestUiHelper const &) = delete;
 
-	bool hasDungeonAccess(CrcString const & dungeon) const;
 	// The account flag that marks the dungeon's campaign bought; 0 when the campaign sells
 	// no access.
 	uint32 getAccessFlag(CrcString const & dungeon) const;

@@ -62,6 +62,11 @@ int64 UiHelperLabels::getAbsoluteIndex(GameSettings const * const settings, int3
 	return row;
 }
 
+int32 UiHelperLabels::toSelection(int64 const index)
+{
+	return index >= std::numeric_limits<int32>::min() && index <= std::numeric_limits<int32>::max() ? static_cast<int32>(index) : -1;
+}
+
 int32 UiHelperLabels::getListIndex(GameSettings const * const settings, int32 const page, int32 const pageSize, int32 const row, size_t const count)
 {
 	int64 const index = getAbsoluteIndex(settings, page, pageSize, row);

@@ -77,6 +77,9 @@ namespace UiHelperLabels
 	// paging switch is on, the row itself when it is off or no settings exist.
 	int64 getAbsoluteIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row);
 
+	// An absolute index held as a selection: itself when it fits 32 bits, else -1.
+	int32 toSelection(int64 index);
+
 	// The absolute index when it names one of count entries, else -1.
 	int32 getListIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row, size_t count);
 

@@ -316,9 +316,7 @@ LobbyHostWindow::ListedDungeon const * LobbyHostWindow::getSelectedListed() cons
 
 bool LobbyHostWindow::canPageDown() const
 {
-	int32 const perPage = getDungeonsPerPage();
-	int32 const lastPage = perPage == 0 ? 0 : (static_cast<int32>(m_dungeons.size()) - 1) / perPage;
-	return !m_dungeons.empty() && m_listPage < lastPage;
+	return !m_dungeons.empty() && m_listPage < UiHelperLabels::getLastPage(m_dungeons.size(), getDungeonsPerPage());
 }
 
 int LobbyHostWindow::getSelectedAccess() const
