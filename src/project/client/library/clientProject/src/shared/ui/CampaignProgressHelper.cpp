@@ -79,8 +79,14 @@ float CampaignProgressHelper::getProgressRatio() const
 
 std::string const & CampaignProgressHelper::getProgressPercentageText()
 {
-	char buffer[32];
-	m_percentageText = FormattedString<32>::sprintf(buffer, "%.0f%%", static_cast<double>(getProgressRatio() * 100.0f));
+	// Pages ask every frame; the text is made again only when the ratio moved.
+	float const ratio = getProgressRatio();
+	if (m_percentageText.empty() || ratio != m_percentageRatio)
+	{
+		char buffer[32];
+		m_percentageText = FormattedString<32>::sprintf(buffer, "%.0f%%", static_cast<double>(ratio * 100.0f));
+		m_percentageRatio = ratio;
+	}
 	return m_percentageText;
 }
 

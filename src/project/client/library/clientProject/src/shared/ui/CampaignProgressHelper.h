@@ -51,6 +51,7 @@ private:
 	std::shared_ptr<DynamicData> const m_session;
 	std::shared_ptr<Icon const> m_icon;
 	std::string m_percentageText;
+	float m_percentageRatio = 0.0f;
 	std::shared_ptr<SocialManager::FriendsInCampaignView> m_friends;
 };
 
