@@ -45,13 +45,15 @@ def read_table(path):
     return rows
 
 
-def find_program(build, name):
+def find_programs(build, names):
+    """The path of each named program in the build tree, walked once."""
+    found = {}
     for directory, _, files in os.walk(build):
-        if name in files:
+        for name in names.intersection(files):
             path = os.path.join(directory, name)
-            if os.access(path, os.X_OK):
-                return path
-    return None
+            if name not in found and os.access(path, os.X_OK):
+                found[name] = path
+    return found
 
 
 def run_program(path, names, core, repetitions):
@@ -111,8 +113,9 @@ def main():
     for row in rows:
         programs.setdefault(row["program"], set()).update((row["case"], row["reference"]))
     times = {}
+    paths = find_programs(arguments.build, set(programs))
     for program, names in sorted(programs.items()):
-        path = find_program(arguments.build, program)
+        path = paths.get(program)
         if not path:
             sys.exit(f"{program}: not built in {arguments.build}")
         print(f"== {program} (core {arguments.core}, {arguments.repetitions} repetitions)", file=sys.stderr, flush=True)
