@@ -203,6 +203,7 @@ namespace ClientGameKitFilesNamespace
 		{"enterLoadoutNameText", "Enter a loadout name"},
 		{"enterAttributeBuildNameText", "Enter a build name"},
 		{"enterChatText", "Say something"},
+		{"passwordCaptionText", "Enter the game's password"},
 	};
 
 	void writeValue(DataFileWriteInterface & writer, Value const & value)

@@ -322,6 +322,17 @@ TEST_F(ClientGameConfigTest, eachRunOfTheChainReadsTheFilesAgain)
 	EXPECT_EQ(ClientGameConfig::getEnterChatText(), "");
 }
 
+TEST_F(ClientGameConfigTest, theKitsFilesHoldEveryPromptTheClientAsksByKey)
+{
+	install();
+	m_kit.writeFile(cms_sharedName, ClientGameKitFiles::makeConfigurationShared());
+	m_kit.writeFile(cms_platformName, ClientGameKitFiles::makeConfigurationPlatform());
+	runChain();
+	// Asked by key by the friend, guild, chat and loadout prompts.
+	for (char const * const key : {"passwordCaptionText", "enterChatText", "enterLoadoutNameText", "enterAttributeBuildNameText"})
+		EXPECT_NE(ClientGameConfig::getPromptText(key), "") << key;
+}
+
 TEST_F(ClientGameConfigTest, anUnknownVersionOfTheSharedFileIsFatal)
 {
 	m_kit.writeFile(cms_sharedName, makeSharedFile(makeFullLists(), "0087").toIff());

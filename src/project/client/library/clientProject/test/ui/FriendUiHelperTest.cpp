@@ -11,6 +11,10 @@
 #include "shared/message/ChatMessages.h"
 
 #include "shared/core/Crc.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/WindowManager.h"
 
 #include <cstring>
@@ -440,6 +444,41 @@ TEST_F(FriendUiHelperTest, buyingAccessNeedsAFriendInAGameWithAnInstance)
 		SCOPED_TRACE(command);
 		send(status, command);
 		EXPECT_EQ(WindowManager::getTopWindow(), &status) << "no instance or no friend: nothing to buy";
+	}
+}
+
+TEST_F(FriendUiHelperTest, buyingAccessOpensTheVendorOfItsKindForTheFriendsGame)
+{
+	// Version "0001": the turnstile and ignore-level keys, then one offer per kind.
+	DataFileBuilder offers;
+	offers.form("PLVT").form("0001");
+	offers.chunk("DATA").str("turnstile").str("ignore_level").end();
+	offers.chunk("DATA").str("turnstile").str("").str("Turnstile").str("").str("").str("vendor/turnstile.vnd").u8(0).end();
+	offers.chunk("DATA").str("ignore_level").str("").str("Any level").str("").str("").str("vendor/ignore_level.vnd").u8(0).end();
+	offers.end().end();
+	m_data.writeFile(PlatinumVendorTable::cms_fileName, offers.toIff());
+	PlatinumVendorTable::install();
+	PlatinumVendorTable::load();
+	// The vendor's page draws images.
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
+	fillLists();
+	StatusWindow & status = openStatusPage(m_other, "inventory");
+	struct Case
+	{
+		char const * command;
+		char const * vendor;
+	};
+	// Dogwood (the fourth row) is in another player's game.
+	for (Case const & row : {Case{"friend|JoinFriendPurchaseSingleAccessPlay_3", "vendor/turnstile.vnd"}, Case{"friend|JoinFriendPurchaseIgnoreLevelRestrictionAccessPlay_3", "vendor/ignore_level.vnd"}})
+	{
+		SCOPED_TRACE(row.command);
+		send(status, row.command);
+		PlatinumVendorWindow * const vendor = dynamic_cast<PlatinumVendorWindow *>(WindowManager::getTopWindow());
+		ASSERT_TRUE(vendor);
+		EXPECT_EQ(vendor->getVendorFileName(), CrcString(row.vendor));
+		EXPECT_EQ(vendor->getInstanceId(), friendId(0x78));
+		EXPECT_EQ(vendor->getPassword(), "");
 	}
 }
 

@@ -405,7 +405,9 @@ TEST_F(GuildUiHelperFixture, memberCommandsTakeTheRowAfterTheLastUnderscore)
 		EXPECT_EQ(GuildUiHelper::readMemberCommand(c.text, parsed), c.read);
 		EXPECT_EQ(parsed.row, c.row);
 		if (c.read)
+		{
 			EXPECT_EQ(parsed.command, c.command);
+		}
 	}
 }
 
