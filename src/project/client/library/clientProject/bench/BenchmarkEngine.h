@@ -6,6 +6,7 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/quest/QuestTemplateList.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
@@ -71,6 +72,16 @@ public:
 		m_questTemplatesInstalled = true;
 	}
 
+	// The captioned-icon tables a status screen's community page reads, likewise once for the
+	// program.
+	void installStatusScreenTables()
+	{
+		if (m_statusScreenTablesInstalled)
+			return;
+		CaptionedIconTableList::install();
+		m_statusScreenTablesInstalled = true;
+	}
+
 	// The image atlases and icons, likewise once for the program.
 	void installImageLists()
 	{
@@ -127,6 +138,7 @@ private:
 	bool m_questTemplatesInstalled = false;
 	bool m_imageListsInstalled = false;
 	bool m_pagePartsInstalled = false;
+	bool m_statusScreenTablesInstalled = false;
 };
 
 #endif

@@ -101,6 +101,7 @@ namespace SkillPageLabelsBenchmarkNamespace
 			GetSpentSkillPointsQuery::get().subscribe(*player, &answers, &SkillAnswers::answerSpent);
 			IsSkillUnlockedQuery::get().subscribe(*player, &answers, &SkillAnswers::answerUnlocked);
 
+			BenchmarkEngine::get().installStatusScreenTables();
 			window = new StatusWindow(nullptr, model, nullptr, std::string(), "skills", std::string(), CrcString());
 			helper = &skillHelperOf(*window);
 			helper->processUiEvent(CrcString("status|SelectSkill_0"), 1.0f);

@@ -88,6 +88,7 @@ private:
 	int32 getLastPage() const;
 	int64 getRowIndex(int32 row) const;
 	GuildMember const & getMember(int64 index) const;
+	bool canActOn(bool (*rule)(int32, int32), GuildMember const & member) const;
 	bool isCurrentPlayer(GuildMember const & member) const;
 	bool isJoinableBasis(GuildMember const & member) const;
 	bool canJoin(GuildMember const & member, bool ignoringLevel) const;

@@ -159,8 +159,6 @@ bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 		return false;
 	int64 const index = getRowIndex(row.row);
 	GuildMember const & member = getMember(index);
-	PlayerProperty const * const player = getPlayerProperty();
-	int32 const playerRank = getPlayerRank();
 	uint32 const dungeonId = static_cast<uint32>(member.getInstance().getDungeonId());
 	bool const inInstance = member.getInstance().getInstanceId().isValid();
 	switch (row.family)
@@ -184,16 +182,16 @@ bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 		out = member.isOnline() && !inInstance && dungeonId != 0 && !isCurrentPlayer(member);
 		break;
 	case GR_canBePromoted:
-		out = player && GuildRank::canPromote(playerRank, member.getRank());
+		out = canActOn(&GuildRank::canPromote, member);
 		break;
 	case GR_canBeDemoted:
-		out = player && GuildRank::canDemote(playerRank, member.getRank());
+		out = canActOn(&GuildRank::canDemote, member);
 		break;
 	case GR_canBeKicked:
-		out = player && GuildRank::canKick(playerRank, member.getRank());
+		out = canActOn(&GuildRank::canKick, member);
 		break;
 	case GR_canTransferLeadershipTo:
-		out = player && GuildRank::canTransferLeadershipTo(playerRank, member.getRank());
+		out = canActOn(&GuildRank::canTransferLeadershipTo, member);
 		break;
 	case GR_joinable:
 		out = canJoin(member, false);
@@ -394,6 +392,13 @@ GuildMember const & GuildUiHelper::getMember(int64 const index) const
 	if (!m_session || !UiHelperLabels::isInList(index, m_session->getGuildRoster().size()))
 		return cs_emptyMember;
 	return m_session->getGuildRoster()[static_cast<size_t>(index)];
+}
+
+bool GuildUiHelper::canActOn(bool (*const rule)(int32, int32), GuildMember const & member) const
+{
+	// Looked up only by the families that ask it: the rows' other labels need no player.
+	PlayerProperty const * const player = getPlayerProperty();
+	return player && rule(player->getGuildRank(), member.getRank());
 }
 
 bool GuildUiHelper::isCurrentPlayer(GuildMember const & member) const
