@@ -12,6 +12,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/StoryWindow.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 
 #include "shared/core/Crc.h"
@@ -38,6 +39,11 @@ namespace RoadLobbyTestNamespace
 		std::vector<std::vector<std::string>> lobbyRequests;
 		std::vector<std::string> enterTowne;
 		std::vector<std::string> joinDungeon;
+		// Hosting on another zone server: what the first heard, and the second's login and
+		// request.
+		std::string preHost;
+		TestZoneServer::ZoneLogin secondLogin;
+		std::string hostDungeon;
 		size_t leaves = 0;
 		size_t clockAnswers = 0;
 		bool done = false;
@@ -127,7 +133,7 @@ namespace RoadLobbyTestNamespace
 
 		// The clock requests the zone login took, answered first; the account's character, the
 		// login's success and the player; then the lobby's requests.
-		bool reachLobby()
+		bool reachLobby(std::vector<ZoneFrame> const & extraFrames = {})
 		{
 			for (uint32_t const time : m_zone.getClockRequestTimes())
 			{
@@ -138,6 +144,7 @@ namespace RoadLobbyTestNamespace
 			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
 			for (ZoneFrame const & frame : playerFrames())
 				frames.push_back(frame);
+			frames.insert(frames.end(), extraFrames.begin(), extraFrames.end());
 			return m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) && answerLobby();
 		}
 
@@ -172,6 +179,43 @@ namespace RoadLobbyTestNamespace
 				return false;
 			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting))
 				return false;
+			m_heard.done = true;
+			return true;
+		}
+
+		// The lobby answered; asked to host, this server sends the client to a refusing
+		// address and then to the second server, which logs the client in, makes the player,
+		// hears the request to host, puts the player in the crypt and answers the lobby after
+		// the player leaves it.
+		bool runHostElsewhere(TestZoneServer & second, LobbyHeard & secondHeard)
+		{
+			auto const idle = [] {};
+			// The crypt is open to the player's character.
+			ZoneFrames::DungeonAccess crypt;
+			crypt.dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
+			if (!reachLobby({ZoneFrames::dungeonAccessDataResponse({crypt})}) || !until("PreHostDungeon", &m_heard.preHost))
+				return false;
+			if (!m_zone.send(ZoneFrames::connectToZoneService({{cg_loopbackIpv4, LoopbackServer::findRefusingPort()}, {cg_loopbackIpv4, second.getPort()}})))
+				return false;
+			if (!second.acceptClient(idle) || !second.receiveZoneLogin(m_heard.secondLogin, idle))
+				return false;
+			LobbyZone there(second, secondHeard);
+			for (uint32_t const time : second.getClockRequestTimes())
+			{
+				if (!second.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++secondHeard.clockAnswers;
+			}
+			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+			for (ZoneFrame const & frame : playerFrames())
+				frames.push_back(frame);
+			if (!second.getPeer().sendBytes(TestZoneServer::encode(frames)) || !there.until("HostDungeon", &m_heard.hostDungeon))
+				return false;
+			if (!there.waitFor(secondHeard.gameWindowWaiting) || !second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
+				return false;
+			if (!there.until("LeaveDungeon") || !there.answerLobby())
+				return false;
+			++secondHeard.leaves;
 			m_heard.done = true;
 			return true;
 		}
@@ -445,4 +489,85 @@ TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefus
 	EXPECT_EQ(refusal, std::string(DungeonKitFiles::cms_cryptDisplayName) + " is full. Please try another game.");
 	EXPECT_EQ(underNotice, "LobbyHostWindow");
 	EXPECT_GT(heard.clockAnswers, 0u);
+}
+
+TEST_F(RoadLobbyTest, hostingFromTheLobbySwitchesToTheZoneServerItIsSentToAndTheCryptIsPlayedThere)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	LobbyHeard heard;
+	LobbyHeard secondHeard;
+	TestZoneServer second(getKeys());
+	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) { return LobbyZone(zone, heard).runHostElsewhere(second, secondHeard); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	road.waitFor("LobbyMainWindow", &lobbyAnswered);
+	road.tap("LobbyMainWindow", "Host");
+	road.tap("LobbyHostWindow", "CategoryNext");
+	std::string category;
+	// The kit's campaigns: the tutorial, then the highlands (the town, then the crypt).
+	road.run("LobbyHostWindow", [&category](Window & window) { category = static_cast<LobbyHostWindow &>(window).getString(CrcString("host|categoryName")); }, [](Window & window) {
+		return static_cast<LobbyHostWindow &>(window).getString(CrcString("host|categoryName")) == "Highlands";
+	});
+	road.tap("LobbyHostWindow", "Dungeon1");
+	std::string chosen;
+	bool selectedMark = false;
+	bool otherMarked = true;
+	road.run("LobbyHostWindow", [&](Window & window) {
+		LobbyHostWindow & host = static_cast<LobbyHostWindow &>(window);
+		chosen = host.getString(CrcString("host|selectedDungeonName"));
+		selectedMark = host.getImage(CrcString("host|dungeonState_1")) != nullptr;
+		otherMarked = host.getImage(CrcString("host|dungeonState_0")) != nullptr;
+	}, [](Window & window) { return static_cast<LobbyHostWindow &>(window).getString(CrcString("host|selectedDungeonName")) == DungeonKitFiles::cms_cryptDisplayName; });
+	road.tap("LobbyHostWindow", "Password");
+	road.type("LobbyHostWindow", "pw1");
+	road.tap("LobbyHostWindow", "Create");
+	// A refused address is given up when its connect time runs out.
+	road.waitFor("LobbyHostWindow", [this](Window & window) {
+		int const state = static_cast<LobbyHostWindow &>(window).getZoneState();
+		if (state == LobbyHostWindow::ZS_connecting)
+			m_clock.advanceSeconds(0.5);
+		return state >= LobbyHostWindow::ZS_loginSent;
+	});
+	road.run("LobbyGameWindow", [&secondHeard](Window &) { secondHeard.gameWindowWaiting = true; });
+	road.tap("StoryWindow", "Continue");
+	WorldEntered crypt;
+	seeWorldAndLeave(road, crypt);
+	LobbySeen back;
+	road.run("LobbyMainWindow", [&back](Window & window) { seeLobby(window, back); }, &lobbyAnswered);
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	EXPECT_EQ(category, "Highlands");
+	EXPECT_EQ(chosen, DungeonKitFiles::cms_cryptDisplayName);
+	EXPECT_TRUE(selectedMark) << "the kit's mark of the chosen dungeon";
+	EXPECT_FALSE(otherMarked);
+	// The first server was asked to host (0), then left for the second: one report for each
+	// address tried.
+	EXPECT_EQ(heard.preHost, WireBuilder().u32(0).bytes());
+	size_t connecting = 0;
+	for (std::string const & line : m_errors.informations())
+		connecting += line.find("[ClientProject/LobbyHostWindow] connecting to zone service: 127.0.0.1:") != std::string::npos ? 1 : 0;
+	EXPECT_EQ(connecting, 2u);
+	// The second server's login carried the first one's fields.
+	EXPECT_EQ(heard.secondLogin.installId, login.zoneLogin.installId);
+	EXPECT_EQ(heard.secondLogin.deviceId, login.zoneLogin.deviceId);
+	EXPECT_EQ(heard.secondLogin.firstIdentifier, login.zoneLogin.firstIdentifier);
+	EXPECT_EQ(heard.secondLogin.secondIdentifier, login.zoneLogin.secondIdentifier);
+	// Hosted there: the crypt and the typed password; played there and left.
+	EXPECT_EQ(heard.hostDungeon, WireBuilder().u32(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)).str("pw1").bytes());
+	EXPECT_EQ(crypt.dungeon, DungeonKitFiles::cms_cryptDungeonName);
+	EXPECT_TRUE(crypt.playerInWorld);
+	EXPECT_EQ(secondHeard.leaves, 1u);
+	// The lobby after it asked the second server, which also answered the clock.
+	ASSERT_EQ(secondHeard.lobbyRequests.size(), 1u);
+	EXPECT_EQ(secondHeard.lobbyRequests[0], (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest"}));
+	EXPECT_EQ(back.gameCount, 3);
+	EXPECT_GT(secondHeard.clockAnswers, 0u);
 }

@@ -42,18 +42,29 @@ std::string ClientDataTableKitFiles::makePlatinumVendorTable()
 		writer.insertForm(makeTag("PLVT"));
 		writer.insertForm(makeTag("0001"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("", "TurnstileDungeonKey");
-		writer.writeString("", "IgnoreLevelDungeonAccessKey");
+		writer.writeString(cms_turnstileOfferKey, "TurnstileDungeonKey");
+		writer.writeString(cms_ignoreLevelOfferKey, "IgnoreLevelDungeonAccessKey");
 		writer.exitChunk();
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString(cms_platinumVendorOfferKey, "Key");
-		writer.writeString(ClientGameKitFiles::cms_platinumVendorPageName, "UiPage");
-		writer.writeString("Platinum goods", "Name");
-		writer.writeString("Fine things for platinum.", "Description");
-		writer.writeString(ImageKitFiles::cms_defaultIconName, "Icon");
-		writer.writeString(StoreKitFiles::cms_platinumVendorName, "Vendor");
-		writer.writeBool(false, "ShowLoadingScreenOnPurchase");
-		writer.exitChunk();
+		struct Offer
+		{
+			char const * key;
+			char const * name;
+			char const * description;
+		};
+		// Entry to another player's game, and entry below its level, sold by the kit's
+		// platinum vendor as its goods are.
+		for (Offer const & offer : {Offer{cms_platinumVendorOfferKey, "Platinum goods", "Fine things for platinum."}, Offer{cms_turnstileOfferKey, "Game pass", "Entry to this game."}, Offer{cms_ignoreLevelOfferKey, "Level pass", "Entry to this game at any level."}})
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(offer.key, "Key");
+			writer.writeString(ClientGameKitFiles::cms_platinumVendorPageName, "UiPage");
+			writer.writeString(offer.name, "Name");
+			writer.writeString(offer.description, "Description");
+			writer.writeString(ImageKitFiles::cms_defaultIconName, "Icon");
+			writer.writeString(StoreKitFiles::cms_platinumVendorName, "Vendor");
+			writer.writeBool(false, "ShowLoadingScreenOnPurchase");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	});

@@ -15,6 +15,9 @@ namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
 	char const * const cms_platinumVendorOfferKey = "platinum";
+	// The offers a friend's or guild member's game and a game above the player's level are sold by.
+	char const * const cms_turnstileOfferKey = "game_pass";
+	char const * const cms_ignoreLevelOfferKey = "level_pass";
 	char const * const cms_vendorCategoryTableName = "system/vendorcategory_table.xml";
 	char const * const cms_wearableImageAtlasTableName = "system/wearable_image_atlas_table.xml";
 	char const * const cms_avatarPageCustomizationTableName = "system/avatarpagecustomization_table.xml";

@@ -56,16 +56,31 @@ namespace ImageKitFilesNamespace
 		return ImageKitFiles::makeImageAtlas(0, {{ImageKitFiles::cms_joystickBaseImageId, "", 0, 0, cms_joystickImageSize, cms_joystickImageSize}, {ImageKitFiles::cms_joystickKnobImageId, "", cms_joystickImageSize, 0, cms_joystickImageSize, cms_joystickImageSize}});
 	}
 
-	// The default atlas's picture, white, in the default image blend mode.
-	std::string makeDefaultIcon()
+	// The default atlas's picture in a colour, in the default image blend mode.
+	std::string makeTintedIcon(uint32_t const color)
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([color](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("ICON"));
 			writer.insertForm(makeTag("0000"));
-			ImageKitFiles::writeDefaultAtlasImage(writer, 0xffffffffu);
+			ImageKitFiles::writeDefaultAtlasImage(writer, color);
 			writer.exitForm();
 			writer.exitForm();
 		});
+	}
+
+	std::string makeDefaultIcon()
+	{
+		return makeTintedIcon(0xffffffffu);
+	}
+
+	std::string makeSelectedIcon()
+	{
+		return makeTintedIcon(ImageKitFiles::cms_selectedIconColor);
+	}
+
+	std::string makeLockedIcon()
+	{
+		return makeTintedIcon(ImageKitFiles::cms_lockedIconColor);
 	}
 
 	std::string makeFrameStyleTable()
@@ -123,6 +138,8 @@ std::vector<StarterDataKit::File> const & ImageKitFiles::getFiles()
 		{cms_defaultAtlasTextureName, &makeDefaultAtlasTexture},
 		{cms_defaultAtlasName, &makeDefaultAtlas},
 		{cms_defaultIconName, &makeDefaultIcon},
+		{cms_selectedIconName, &makeSelectedIcon},
+		{cms_lockedIconName, &makeLockedIcon},
 		{cms_frameStyleTableName, &makeFrameStyleTable},
 		{cms_joystickAtlasTextureName, &makeJoystickAtlasTexture},
 		{cms_joystickAtlasName, &makeJoystickAtlas},

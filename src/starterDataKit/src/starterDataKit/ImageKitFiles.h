@@ -10,14 +10,20 @@
 class DataFileWriteInterface;
 
 // The user interface's pictures in the starter data kit: the default image atlas with its
-// texture (one white picture), the default icon, which shows that picture, the frame-style
-// table, which lists no style yet, and the virtual joystick's atlas (a ring and a knob).
+// texture (one white picture), the default icon, which shows that picture, the system icons
+// (that picture tinted), the frame-style table, which lists no style yet, and the virtual
+// joystick's atlas (a ring and a knob).
 namespace ImageKitFiles
 {
 	char const * const cms_defaultAtlasName = "imageatlas/default.iat";
 	char const * const cms_defaultAtlasTextureName = "texture/imageatlas/default.dds";
 	char const * const cms_defaultAtlasImageId = "default";
 	char const * const cms_defaultIconName = "icon/default.icn";
+	// The host window's marks: a chosen dungeon (green) and one the player cannot enter (grey).
+	char const * const cms_selectedIconName = "icon/system/item_selected_req_success.icn";
+	uint32_t const cms_selectedIconColor = 0xff40c040u;
+	char const * const cms_lockedIconName = "icon/system/locked.icn";
+	uint32_t const cms_lockedIconColor = 0xff808080u;
 	char const * const cms_frameStyleTableName = "system/uiframestyle_table.xml";
 	char const * const cms_joystickAtlasName = "imageatlas/joystick.iat";
 	char const * const cms_joystickAtlasTextureName = "texture/imageatlas/joystick.dds";

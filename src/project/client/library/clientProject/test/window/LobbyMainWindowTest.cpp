@@ -5,6 +5,7 @@
 #include "shared/window/lobby/LobbyHostWindow.h"
 
 #include "shared/core/AlertTable.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/time/Timestamp.h"
@@ -13,6 +14,7 @@
 
 #include "starterDataKit/ClientDataTableKitFiles.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 
 #include "testSupport/PlayerBaselines.h"
@@ -30,6 +32,14 @@ namespace LobbyMainWindowTestNamespace
 	class LobbyMainWindowTest : public WorldViewSessionFixtureNamespace::WorldViewSessionFixture
 	{
 	protected:
+		void SetUp() override
+		{
+			WorldViewSessionFixtureNamespace::WorldViewSessionFixture::SetUp();
+			// The host window it opens shows the kit's dungeon marks.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
+		}
+
 		void TearDown() override
 		{
 			WindowManager::removeAllWindows();
