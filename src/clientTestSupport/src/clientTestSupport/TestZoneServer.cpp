@@ -110,6 +110,18 @@ ZoneFrame ZoneFrames::gameJoinResponse(uint32_t const result, Pairs const & para
 	return frame("GameJoinResponse", pairs(bytes, parameters));
 }
 
+ZoneFrame ZoneFrames::joinableDungeons(std::vector<JoinableGame> const & games)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(games.size()));
+	for (JoinableGame const & game : games)
+	{
+		bytes.str(game.name).u32(game.dungeonId).u32(game.missionId).raw(game.instanceId).u8(game.hasPassword ? 1 : 0).u8(game.level).u8(game.openToAll ? 1 : 0);
+		bytes.u32(game.population).f32(game.completionRatio).u32(game.further).u32(game.region);
+	}
+	return frame("GetJoinableDungeons", bytes);
+}
+
 ZoneFrame ZoneFrames::dealOfTheDayResponse(uint64_t const time, uint32_t const vendorCrc, int32_t const value)
 {
 	return frame("DealOfTheDayResponse", WireBuilder().u64(time).u32(vendorCrc).u32(static_cast<uint32_t>(value)));

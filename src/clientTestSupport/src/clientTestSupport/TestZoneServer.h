@@ -68,6 +68,25 @@ namespace ZoneFrames
 	// the deal of the day (seconds since the epoch, the vendor's name CRC, the value; CRC 0: no deal).
 	ZoneFrame globalMetricsResponse(int32_t playerCount, int32_t gameCount);
 	ZoneFrame gameJoinResponse(uint32_t result, Pairs const & parameters);
+	// A game of the join list: its name, where it is (dungeon and mission CRCs, the 16-byte
+	// instance id, a password, its level, open to all), its population, completion ratio, a
+	// further number and its region's CRC.
+	struct JoinableGame
+	{
+		std::string name;
+		uint32_t dungeonId = 0;
+		uint32_t missionId = 0;
+		std::string instanceId = std::string(16, '\0');
+		bool hasPassword = false;
+		uint8_t level = 0;
+		bool openToAll = true;
+		uint32_t population = 0;
+		float completionRatio = 0.0f;
+		uint32_t further = 0;
+		uint32_t region = 0;
+	};
+	// The answer to the client's game search, under the request's own name.
+	ZoneFrame joinableDungeons(std::vector<JoinableGame> const & games);
 	ZoneFrame dealOfTheDayResponse(uint64_t time, uint32_t vendorCrc, int32_t value);
 	// The answer to a clock request: its time echoed, and the server's.
 	ZoneFrame clockAnswer(uint32_t requestTime, uint32_t serverTime);

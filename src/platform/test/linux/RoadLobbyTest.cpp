@@ -13,6 +13,7 @@
 #include "shared/window/StoryWindow.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 
 #include "shared/core/Crc.h"
@@ -44,6 +45,7 @@ namespace RoadLobbyTestNamespace
 		std::string preHost;
 		TestZoneServer::ZoneLogin secondLogin;
 		std::string hostDungeon;
+		std::string listRequest;
 		size_t leaves = 0;
 		size_t clockAnswers = 0;
 		bool done = false;
@@ -189,7 +191,6 @@ namespace RoadLobbyTestNamespace
 		// the player leaves it.
 		bool runHostElsewhere(TestZoneServer & second, LobbyHeard & secondHeard)
 		{
-			auto const idle = [] {};
 			// The crypt is open to the player's character.
 			ZoneFrames::DungeonAccess crypt;
 			crypt.dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
@@ -197,9 +198,25 @@ namespace RoadLobbyTestNamespace
 				return false;
 			if (!m_zone.send(ZoneFrames::connectToZoneService({{cg_loopbackIpv4, LoopbackServer::findRefusingPort()}, {cg_loopbackIpv4, second.getPort()}})))
 				return false;
-			if (!second.acceptClient(idle) || !second.receiveZoneLogin(m_heard.secondLogin, idle))
-				return false;
 			LobbyZone there(second, secondHeard);
+			if (!takeSwitchedClient(second, secondHeard, m_heard.secondLogin) || !there.until("HostDungeon", &m_heard.hostDungeon))
+				return false;
+			if (!there.waitFor(secondHeard.gameWindowWaiting) || !second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
+				return false;
+			if (!there.until("LeaveDungeon") || !there.answerLobby())
+				return false;
+			++secondHeard.leaves;
+			m_heard.done = true;
+			return true;
+		}
+
+		// The second server's side of a switch: the client accepted, its login taken, the clock
+		// answered, the account's character, the login's success and the player.
+		static bool takeSwitchedClient(TestZoneServer & second, LobbyHeard & secondHeard, TestZoneServer::ZoneLogin & login)
+		{
+			auto const idle = [] {};
+			if (!second.acceptClient(idle) || !second.receiveZoneLogin(login, idle))
+				return false;
 			for (uint32_t const time : second.getClockRequestTimes())
 			{
 				if (!second.send(ZoneFrames::clockAnswer(time, time)))
@@ -209,13 +226,25 @@ namespace RoadLobbyTestNamespace
 			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
 			for (ZoneFrame const & frame : playerFrames())
 				frames.push_back(frame);
-			if (!second.getPeer().sendBytes(TestZoneServer::encode(frames)) || !there.until("HostDungeon", &m_heard.hostDungeon))
+			return second.getPeer().sendBytes(TestZoneServer::encode(frames));
+		}
+
+		// The lobby answered; the join window's search answered with two games in the crypt;
+		// asked to join one, this server sends the client to the second server, which takes the
+		// same request, accepts it and puts the player in the crypt.
+		bool runJoinElsewhere(TestZoneServer & second, LobbyHeard & secondHeard, std::vector<ZoneFrames::JoinableGame> const & games)
+		{
+			if (!reachLobby() || !until("GetJoinableDungeons", &m_heard.listRequest) || !m_zone.send(ZoneFrames::joinableDungeons(games)))
 				return false;
-			if (!there.waitFor(secondHeard.gameWindowWaiting) || !second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
+			if (!until("JoinDungeon", &m_heard.joinDungeon.emplace_back()) || !m_zone.send(ZoneFrames::connectToZoneService({{cg_loopbackIpv4, second.getPort()}})))
 				return false;
-			if (!there.until("LeaveDungeon") || !there.answerLobby())
+			LobbyZone there(second, secondHeard);
+			if (!takeSwitchedClient(second, secondHeard, m_heard.secondLogin) || !there.until("JoinDungeon", &m_heard.joinDungeon.emplace_back()))
 				return false;
-			++secondHeard.leaves;
+			if (!second.send(ZoneFrames::gameJoinResponse(0, {})) || !there.waitFor(secondHeard.gameWindowWaiting))
+				return false;
+			if (!second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
+				return false;
 			m_heard.done = true;
 			return true;
 		}
@@ -569,5 +598,63 @@ TEST_F(RoadLobbyTest, hostingFromTheLobbySwitchesToTheZoneServerItIsSentToAndThe
 	ASSERT_EQ(secondHeard.lobbyRequests.size(), 1u);
 	EXPECT_EQ(secondHeard.lobbyRequests[0], (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest"}));
 	EXPECT_EQ(back.gameCount, 3);
+	EXPECT_GT(secondHeard.clockAnswers, 0u);
+}
+
+TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSameRequest)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::vector<ZoneFrames::JoinableGame> games(2);
+	for (size_t i = 0; i < games.size(); ++i)
+	{
+		games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
+		games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
+		games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
+		games[i].level = static_cast<uint8_t>(2 + i);
+		games[i].population = static_cast<uint32_t>(1 + i);
+	}
+	LobbyHeard heard;
+	LobbyHeard secondHeard;
+	TestZoneServer second(getKeys());
+	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) { return LobbyZone(zone, heard).runJoinElsewhere(second, secondHeard, games); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	road.waitFor("LobbyMainWindow", &lobbyAnswered);
+	road.tap("LobbyMainWindow", "Join");
+	std::vector<std::string> rows;
+	road.run("LobbyJoinWindow", [&rows](Window & window) {
+		for (int row = 0; row < 3; ++row)
+			rows.push_back(static_cast<LobbyJoinWindow &>(window).getString(CrcString("join|gameName_" + std::to_string(row))));
+	}, [](Window & window) { return !static_cast<LobbyJoinWindow &>(window).getString(CrcString("join|gameName_1")).empty(); });
+	road.tap("LobbyJoinWindow", "Pick1");
+	road.tap("LobbyJoinWindow", "Join", [](Window & window) { return static_cast<LobbyJoinWindow &>(window).getBoolean(CrcString("join|gameSelected")); });
+	road.run("LobbyGameWindow", [&secondHeard](Window &) { secondHeard.gameWindowWaiting = true; });
+	road.tap("StoryWindow", "Continue");
+	WorldEntered crypt;
+	seeWorldAndLeave(road, crypt);
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	// The search carried the saved (empty) filters: any name, levels 0 to 1000.
+	EXPECT_EQ(heard.listRequest.substr(0, 10), WireBuilder().str("").u32(0).u32(1000).bytes());
+	// The two games, by name; the second row's game asked for on both servers alike.
+	EXPECT_EQ(rows, (std::vector<std::string>{"Ash Hollow", "Willow Run", ""}));
+	ASSERT_EQ(heard.joinDungeon.size(), 2u);
+	EXPECT_EQ(heard.joinDungeon[0], WireBuilder().str("").raw(games[0].instanceId).str("").bytes());
+	EXPECT_EQ(heard.joinDungeon[1], heard.joinDungeon[0]);
+	EXPECT_EQ(heard.secondLogin.secondIdentifier, login.zoneLogin.secondIdentifier);
+	size_t connecting = 0;
+	for (std::string const & line : m_errors.informations())
+		connecting += line.find("[ClientProject/LobbyJoinWindow] connecting to zone service: 127.0.0.1:") != std::string::npos ? 1 : 0;
+	EXPECT_EQ(connecting, 1u);
+	EXPECT_EQ(crypt.dungeon, DungeonKitFiles::cms_cryptDungeonName);
+	EXPECT_TRUE(crypt.playerInWorld);
 	EXPECT_GT(secondHeard.clockAnswers, 0u);
 }

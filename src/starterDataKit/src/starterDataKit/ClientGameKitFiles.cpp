@@ -1970,11 +1970,11 @@ std::string ClientGameKitFiles::makeLobbyJoinPage()
 		{'b', "Back", "Back", "join|Back", 400, 208, 180, 44},
 	};
 	static char const * const s_rowLabels[5][7] = {
-		{"Game0", "join|gameName_0", "join|gameDungeon_0", "join|gameLevel_0", "join|gamePopulation_0", "join|gameSelected_0", "join|gameAvailable_0"},
-		{"Game1", "join|gameName_1", "join|gameDungeon_1", "join|gameLevel_1", "join|gamePopulation_1", "join|gameSelected_1", "join|gameAvailable_1"},
-		{"Game2", "join|gameName_2", "join|gameDungeon_2", "join|gameLevel_2", "join|gamePopulation_2", "join|gameSelected_2", "join|gameAvailable_2"},
-		{"Game3", "join|gameName_3", "join|gameDungeon_3", "join|gameLevel_3", "join|gamePopulation_3", "join|gameSelected_3", "join|gameAvailable_3"},
-		{"Game4", "join|gameName_4", "join|gameDungeon_4", "join|gameLevel_4", "join|gamePopulation_4", "join|gameSelected_4", "join|gameAvailable_4"},
+		{"Game0", "join|gameName_0", "join|gameDungeon_0", "join|gameLevel_0", "join|gamePopulation_0", "join|SelectGame_0", "join|gameAvailable_0"},
+		{"Game1", "join|gameName_1", "join|gameDungeon_1", "join|gameLevel_1", "join|gamePopulation_1", "join|SelectGame_1", "join|gameAvailable_1"},
+		{"Game2", "join|gameName_2", "join|gameDungeon_2", "join|gameLevel_2", "join|gamePopulation_2", "join|SelectGame_2", "join|gameAvailable_2"},
+		{"Game3", "join|gameName_3", "join|gameDungeon_3", "join|gameLevel_3", "join|gamePopulation_3", "join|SelectGame_3", "join|gameAvailable_3"},
+		{"Game4", "join|gameName_4", "join|gameDungeon_4", "join|gameLevel_4", "join|gamePopulation_4", "join|SelectGame_4", "join|gameAvailable_4"},
 	};
 	static char const * const s_rowNames[5][5] = {
 		{"Name0", "Dungeon0", "Level0", "Population0", "Pick0"},
