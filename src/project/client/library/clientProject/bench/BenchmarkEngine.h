@@ -6,6 +6,7 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/quest/QuestTemplateList.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
@@ -83,6 +84,16 @@ public:
 		m_imageListsInstalled = true;
 	}
 
+	// The captioned icon tables the status screen's community and news pages read, likewise
+	// once for the program.
+	void installCaptionedIconTables()
+	{
+		if (m_captionedIconTablesInstalled)
+			return;
+		CaptionedIconTableList::install();
+		m_captionedIconTablesInstalled = true;
+	}
+
 	// Pages of text, image and progress-bar controls in the kit's styles on a 1136 x 640
 	// screen, likewise once for the program.
 	void installPageParts()
@@ -127,6 +138,7 @@ private:
 	bool m_questTemplatesInstalled = false;
 	bool m_imageListsInstalled = false;
 	bool m_pagePartsInstalled = false;
+	bool m_captionedIconTablesInstalled = false;
 };
 
 #endif

@@ -83,6 +83,7 @@ namespace SkillPageLabelsBenchmarkNamespace
 			if (!ShaderTemplateList::isInstalled())
 				GraphicsInstalls::installShaders(nullptr);
 			BenchmarkEngine::get().installImageLists();
+			BenchmarkEngine::get().installCaptionedIconTables();
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 			model->setPlayerId(cs_playerId);
