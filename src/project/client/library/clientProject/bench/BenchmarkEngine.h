@@ -72,16 +72,6 @@ public:
 		m_questTemplatesInstalled = true;
 	}
 
-	// The captioned-icon tables a status screen's community page reads, likewise once for the
-	// program.
-	void installStatusScreenTables()
-	{
-		if (m_statusScreenTablesInstalled)
-			return;
-		CaptionedIconTableList::install();
-		m_statusScreenTablesInstalled = true;
-	}
-
 	// The image atlases and icons, likewise once for the program.
 	void installImageLists()
 	{
@@ -92,6 +82,16 @@ public:
 		ImageAtlasList::install();
 		IconList::install();
 		m_imageListsInstalled = true;
+	}
+
+	// The captioned icon tables the status screen's community and news pages read, likewise
+	// once for the program.
+	void installCaptionedIconTables()
+	{
+		if (m_captionedIconTablesInstalled)
+			return;
+		CaptionedIconTableList::install();
+		m_captionedIconTablesInstalled = true;
 	}
 
 	// Pages of text, image and progress-bar controls in the kit's styles on a 1136 x 640
@@ -138,7 +138,7 @@ private:
 	bool m_questTemplatesInstalled = false;
 	bool m_imageListsInstalled = false;
 	bool m_pagePartsInstalled = false;
-	bool m_statusScreenTablesInstalled = false;
+	bool m_captionedIconTablesInstalled = false;
 };
 
 #endif

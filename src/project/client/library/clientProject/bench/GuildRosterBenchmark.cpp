@@ -185,7 +185,7 @@ namespace GuildRosterBenchmarkNamespace
 			GuildRosterSegmentEvent::get().fire(*session, character, members);
 			GuildRosterEndEvent::get().fire(*session, character);
 
-			BenchmarkEngine::get().installStatusScreenTables();
+			BenchmarkEngine::get().installCaptionedIconTables();
 			window = new StatusWindow(settings, model, nullptr, std::string(), "guild", std::string(), CrcString());
 			for (std::shared_ptr<UiParameterInterfaceHelper> const & found : window->getHelpers())
 				if (GuildUiHelper * const guild = dynamic_cast<GuildUiHelper *>(found.get()))

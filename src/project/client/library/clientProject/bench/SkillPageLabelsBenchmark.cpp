@@ -83,6 +83,7 @@ namespace SkillPageLabelsBenchmarkNamespace
 			if (!ShaderTemplateList::isInstalled())
 				GraphicsInstalls::installShaders(nullptr);
 			BenchmarkEngine::get().installImageLists();
+			BenchmarkEngine::get().installCaptionedIconTables();
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 			model->setPlayerId(cs_playerId);
@@ -101,7 +102,6 @@ namespace SkillPageLabelsBenchmarkNamespace
 			GetSpentSkillPointsQuery::get().subscribe(*player, &answers, &SkillAnswers::answerSpent);
 			IsSkillUnlockedQuery::get().subscribe(*player, &answers, &SkillAnswers::answerUnlocked);
 
-			BenchmarkEngine::get().installStatusScreenTables();
 			window = new StatusWindow(nullptr, model, nullptr, std::string(), "skills", std::string(), CrcString());
 			helper = &skillHelperOf(*window);
 			helper->processUiEvent(CrcString("status|SelectSkill_0"), 1.0f);

@@ -146,6 +146,11 @@ TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCr
 		// Another text under the first label's CRC.
 		{CrcString("inventory|categoryItemName_7", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 7, -1},
 		{CrcString("inventory|categoryEmptyNot", CrcString("inventory|categoryEmpty").getCrc()), true, -1, 0, -1},
+		// More texts under one CRC than it has places: the newest take the last place.
+		{CrcString("inventory|categoryItemName_8", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 8, -1},
+		{CrcString("inventory|categoryItemName_9", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 9, -1},
+		{CrcString("inventory|categoryItemSelected_10", CrcString("inventory|categoryItemName_3").getCrc()), true, 1, 10, -1},
+		{CrcString("inventory|categoryItemName_11", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 11, -1},
 	};
 	for (int round = 0; round < 2; ++round)
 		for (Case const & c : cases)

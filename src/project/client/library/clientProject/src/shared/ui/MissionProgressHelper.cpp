@@ -391,6 +391,7 @@ CrcString const & MissionProgressHelper::getAnyRarity()
 MissionProgressHelper::MissionProgressHelper(std::shared_ptr<MissionProgress> const & progress, std::shared_ptr<DynamicData> const & session) :
 	m_progress(progress),
 	m_session(session),
+	m_sessionPointer(session.get()),
 	m_templateName(),
 	m_socialManager(),
 	m_icon(),
@@ -451,6 +452,13 @@ std::shared_ptr<Object> MissionProgressHelper::getPlayer() const
 {
 	std::shared_ptr<DynamicData> const session = m_session.lock();
 	return session ? session->getPlayer() : nullptr;
+}
+
+Object * MissionProgressHelper::findPlayer() const
+{
+	// No counts taken: the rows ask this for every label, and a session not yet expired holds
+	// its player through the call.
+	return m_sessionPointer && !m_session.expired() ? m_sessionPointer->getPlayer().get() : nullptr;
 }
 
 std::shared_ptr<MissionProgress> const & MissionProgressHelper::getProgress() const
@@ -539,7 +547,7 @@ int32 MissionProgressHelper::getActionPointCost() const
 
 bool MissionProgressHelper::isActionPointCostAffordable() const
 {
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return getTemplate() && player && GetActionPointsQuery::ask(*player, 0) >= getActionPointCost();
 }
 
@@ -548,13 +556,13 @@ bool MissionProgressHelper::isAvailable() const
 	if (!getTemplate() || m_progress->getState() != 0)
 		return false;
 	// The requirements and the cost, asked of the player taken once.
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName) && GetActionPointsQuery::ask(*player, 0) >= getActionPointCost();
 }
 
 bool MissionProgressHelper::areRequirementsCompleted() const
 {
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return getTemplate() && player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName);
 }
 
@@ -566,7 +574,7 @@ int32 MissionProgressHelper::getLevelRequirement() const
 
 bool MissionProgressHelper::isLevelRequirementMet() const
 {
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return getTemplate() && player && GetLevelQuery::query(*player, 1) >= getLevelRequirement();
 }
 
@@ -739,7 +747,7 @@ int32 MissionProgressHelper::getTimerBuyOffPlatinumPrice() const
 bool MissionProgressHelper::canBuyOffTimer() const
 {
 	int32 const price = getTimerBuyOffPlatinumPrice();
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return price > 0 && isWaiting() && player && GetPlatinumAvailableQuery::ask(*player, 0) >= price;
 }
 
@@ -752,7 +760,7 @@ int32 MissionProgressHelper::getIterationBuyOffPlatinumPrice() const
 bool MissionProgressHelper::canBuyIteration() const
 {
 	int32 const price = getIterationBuyOffPlatinumPrice();
-	std::shared_ptr<Object> const player = getPlayer();
+	Object * const player = findPlayer();
 	return price > 0 && hasDungeon() && m_progress->getState() == 0 && player && GetPlatinumAvailableQuery::ask(*player, 0) >= price;
 }
 

@@ -177,6 +177,8 @@ public:
 
 	// The session's player; null without a session or a player.
 	std::shared_ptr<Object> getPlayer() const;
+	// The same without taking a count, for asking the player's values.
+	Object * findPlayer() const;
 	std::shared_ptr<DynamicData> getSession() const;
 
 private:
@@ -189,6 +191,8 @@ private:
 
 	std::shared_ptr<MissionProgress> const m_progress;
 	std::weak_ptr<DynamicData> const m_session;
+	// What m_session points at, read only while it has not expired.
+	DynamicData const * const m_sessionPointer;
 	// The friends view keeps a reference to the name and one to the manager.
 	CrcString m_templateName;
 	std::shared_ptr<SocialManager> m_socialManager;

@@ -175,7 +175,7 @@ bool SkillUiHelper::getBoolean(CrcString const & label, bool & out)
 	SkillLabels const & l = skillLabels();
 	Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
 	if (label == l.hasUnspentSkillPoints)
-		out = player && GetNumberOfSkillPointsQuery::ask(*player, 0) > 0;
+		out = player && getPoints(*player) > 0;
 	else if (label == l.respecSkillPointsAvailable)
 		out = player && GetSpentSkillPointsQuery::ask(*player, 0) > 0;
 	else if (label == l.respecSkillPointsHasEnoughPlatinum)
@@ -247,7 +247,7 @@ bool SkillUiHelper::getInteger(CrcString const & label, int32 & out)
 	SkillLabels const & l = skillLabels();
 	bool const selected = player && getSkill(*player, m_selection);
 	if (label == l.skillPoints)
-		out = player ? GetNumberOfSkillPointsQuery::ask(*player, 0) : 0;
+		out = player ? getPoints(*player) : 0;
 	else if (label == l.respecSkillPointsPlatinumCost)
 		out = SharedGameConfig::getRespecSkillPointsPlatinumCost();
 	else if (label == l.selectedSkillRequiredSkillRank)
@@ -278,7 +278,7 @@ bool SkillUiHelper::getString(CrcString const & label, std::string const * & out
 		return false;
 	SkillLabels const & l = skillLabels();
 	// The list is asked once: the rank texts keep the selected skill itself.
-	GetSkillsQuery::Skills const * const skills = player ? &GetSkillsQuery::ask(*player) : nullptr;
+	GetSkillsQuery::Skills const * const skills = player ? &getSkills(*player) : nullptr;
 	std::shared_ptr<Skill const> const * const selectedPointer = skills && UiHelperLabels::isInList(m_selection, skills->size()) ? &(*skills)[static_cast<size_t>(m_selection)] : nullptr;
 	Skill const * const selected = selectedPointer ? selectedPointer->get() : nullptr;
 	int32 const rank = selected ? getRank(*player, *selected) : 0;
@@ -322,8 +322,9 @@ bool SkillUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage co
 	Object * const player = getPlayer();
 	if (row.family == SF_icon)
 	{
-		std::shared_ptr<Skill const> const skill = player ? SkillLookups::getSkillByIndex(*player, row.row) : nullptr;
-		out = skill ? getIcon(skill) : getDefaultImage();
+		GetSkillsQuery::Skills const * const skills = player ? &getSkills(*player) : nullptr;
+		bool const listed = skills && UiHelperLabels::isInList(row.row, skills->size());
+		out = listed && (*skills)[static_cast<size_t>(row.row)] ? getIcon((*skills)[static_cast<size_t>(row.row)]) : getDefaultImage();
 		return true;
 	}
 	if (row.family != -1 || !UiHelperLabels::hasPrefix(label, cs_skillSlotIcon))
@@ -353,7 +354,7 @@ bool SkillUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 	{
 		Object * const player = getPlayer();
 		Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
-		if (selected && connection && GetNumberOfSkillPointsQuery::ask(*player, 0) > 0 && getRank(*player, *selected) < selected->getNumberOfRanks())
+		if (selected && connection && getPoints(*player) > 0 && getRank(*player, *selected) < selected->getNumberOfRanks())
 			connection->send(SpendSkillPointMessage(static_cast<uint32>(player->getNetworkId()), selected->getName()));
 	}
 	else if (UiHelperLabels::readIndex(label, cs_selectSkill, index))
@@ -376,15 +377,27 @@ Object * SkillUiHelper::getPlayer() const
 	return m_session ? m_session->getPlayer().get() : nullptr;
 }
 
+GetSkillsQuery::Skills const & SkillUiHelper::getSkills(Object & player) const
+{
+	static GetSkillsQuery::Skills const s_none;
+	GetSkillsQuery::Skills const * const skills = GetSkillsQuery::get().ask(player.getEventContext(), m_skillsAnswerer, nullptr);
+	return skills ? *skills : s_none;
+}
+
 Skill const * SkillUiHelper::getSkill(Object & player, int32 const index) const
 {
-	GetSkillsQuery::Skills const & skills = GetSkillsQuery::ask(player);
+	GetSkillsQuery::Skills const & skills = getSkills(player);
 	return UiHelperLabels::isInList(index, skills.size()) ? skills[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int32 SkillUiHelper::getPoints(Object & player) const
+{
+	return GetNumberOfSkillPointsQuery::get().ask(player.getEventContext(), m_pointsAnswerer, 0);
 }
 
 int32 SkillUiHelper::getRank(Object & player, Skill const & skill) const
 {
-	return GetSkillRankQuery::ask(player, skill.getName(), 0);
+	return GetSkillRankQuery::get().ask(player.getEventContext(), m_rankAnswerer, 0, skill.getName());
 }
 
 std::shared_ptr<UiImage const> const & SkillUiHelper::getDefaultImage()
@@ -411,11 +424,12 @@ std::string const & SkillUiHelper::getRankText(Object & player, std::shared_ptr<
 {
 	// The page asks these texts every frame; building them formats every number of the rank.
 	std::shared_ptr<Object> const & playerPointer = m_session->getPlayer();
-	StatisticData const & totals = GetTotalStatisticDataQuery::ask(player, StatisticData::ms_zero);
+	StatisticData const * const answered = GetTotalStatisticDataQuery::get().ask(player.getEventContext(), m_totalsAnswerer, nullptr);
+	StatisticData const & totals = answered ? *answered : StatisticData::ms_zero;
 	std::array<float, StatisticData::cms_numberOfStatistics> values;
 	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
 		values[static_cast<size_t>(index)] = totals.getStatistic(index);
-	int32 const level = GetLevelQuery::query(player, 0);
+	int32 const level = GetLevelQuery::get().ask(player.getEventContext(), m_levelAnswerer, 0);
 	RankTextInputs & inputs = m_rankTextInputs;
 	bool const samePlayer = !inputs.player.owner_before(playerPointer) && !playerPointer.owner_before(inputs.player) && !inputs.player.expired();
 	// Bit by bit: a NaN total still matches itself.

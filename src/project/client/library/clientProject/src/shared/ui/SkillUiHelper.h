@@ -4,12 +4,14 @@
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/Types.h"
+#include "shared/event/Event.h"
 #include "shared/player/statistic/StatisticData.h"
 
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DynamicData;
 class GameSettings;
@@ -45,9 +47,13 @@ private:
 	SkillUiHelper & operator=(SkillUiHelper const &) = delete;
 
 	Object * getPlayer() const;
+	// The player's skills, as GetSkillsQuery answers them.
+	std::vector<std::shared_ptr<Skill const>> const & getSkills(Object & player) const;
 	// The skill of a row; null outside the list or without a player.
 	Skill const * getSkill(Object & player, int32 index) const;
 	int32 getRank(Object & player, Skill const & skill) const;
+	// The player's unspent points, as GetNumberOfSkillPointsQuery answers them (0 unanswered).
+	int32 getPoints(Object & player) const;
 	std::shared_ptr<UiImage const> const & getDefaultImage();
 	std::shared_ptr<UiImage const> getIcon(std::shared_ptr<Skill const> const & skill);
 	void selectSlot(int32 slot);
@@ -77,6 +83,12 @@ private:
 	std::array<std::string, 4> m_rankTexts;
 	std::array<bool, 4> m_rankTextBuilt;
 	std::string m_requiredSkillName;
+	// Where the player's skills and ranks are answered: every row label asks them.
+	mutable RememberedAnswerer m_skillsAnswerer;
+	mutable RememberedAnswerer m_rankAnswerer;
+	mutable RememberedAnswerer m_pointsAnswerer;
+	RememberedAnswerer m_totalsAnswerer;
+	RememberedAnswerer m_levelAnswerer;
 };
 
 #endif

@@ -10,11 +10,6 @@
 #include <limits>
 #include <utility>
 
-bool UiHelperLabels::hasPrefix(CrcString const & label, std::string_view const prefix)
-{
-	return std::string_view(label.getStdString()).substr(0, prefix.size()) == prefix;
-}
-
 std::string_view UiHelperLabels::getTail(CrcString const & label, std::string_view const prefix)
 {
 	return std::string_view(label.getStdString()).substr(prefix.size());
@@ -55,27 +50,14 @@ bool UiHelperLabels::readIndex(CrcString const & label, std::string_view const p
 	return true;
 }
 
-int64 UiHelperLabels::getAbsoluteIndex(GameSettings const * const settings, int32 const page, int32 const pageSize, int32 const row)
+bool UiHelperLabels::isPageRelative(GameSettings const * const settings)
 {
-	if (settings && settings->isPageRelativeIndex())
-		return static_cast<int64>(page) * pageSize + row;
-	return row;
+	return settings && settings->isPageRelativeIndex();
 }
 
 int32 UiHelperLabels::toSelection(int64 const index)
 {
 	return index >= std::numeric_limits<int32>::min() && index <= std::numeric_limits<int32>::max() ? static_cast<int32>(index) : -1;
-}
-
-int32 UiHelperLabels::getListIndex(GameSettings const * const settings, int32 const page, int32 const pageSize, int32 const row, size_t const count)
-{
-	int64 const index = getAbsoluteIndex(settings, page, pageSize, row);
-	return isInList(index, count) ? static_cast<int32>(index) : -1;
-}
-
-bool UiHelperLabels::isInList(int64 const index, size_t const count)
-{
-	return index >= 0 && static_cast<uint64>(index) < count;
 }
 
 int32 UiHelperLabels::getLastPage(size_t const count, int32 const pageSize)
@@ -117,7 +99,7 @@ UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vec
 {
 }
 
-UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first, size_t const second)
+UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first)
 {
 	Row row;
 	// Only the domain's labels are remembered: a host asks its helpers every label of its pages.
@@ -130,7 +112,11 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString
 	for (size_t exact = 0; exact < m_exactLabels.size() && row.family < 0 && row.exact < 0; ++exact)
 		if (label.getStdString() == m_exactLabels[exact])
 			row.exact = static_cast<int>(exact);
-	Slot & slot = m_slots[m_slots[first].used ? second : first];
+	// The first empty place, else the last.
+	size_t probe = 0;
+	while (probe + 1 < cms_probes && m_slots[(first + probe) % cms_slots].used)
+		++probe;
+	Slot & slot = m_slots[(first + probe) % cms_slots];
 	slot.used = true;
 	slot.crc = label.getCrc();
 	slot.text = label.getStdString();

@@ -22,8 +22,13 @@ class GameSettings;
 // can overflow it, and an index outside the list answers nothing.
 namespace UiHelperLabels
 {
-	// True when the label's text begins with the prefix.
-	bool hasPrefix(CrcString const & label, std::string_view prefix);
+	// True when the label's text begins with the prefix. In line: every helper asks it of
+	// every label its host passes on, and the prefixes are mostly constants of known length.
+	inline bool hasPrefix(CrcString const & label, std::string_view const prefix)
+	{
+		std::string const & text = label.getStdString();
+		return text.size() >= prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size()) == 0;
+	}
 
 	// The text after the prefix; the label must begin with it.
 	std::string_view getTail(CrcString const & label, std::string_view prefix);
@@ -73,18 +78,34 @@ namespace UiHelperLabels
 	// The prefix test and the index in one: false, and the index untouched, for another label.
 	bool readIndex(CrcString const & label, std::string_view prefix, int32 & index);
 
+	// Whether the game's paging switch is on (false without settings).
+	bool isPageRelative(GameSettings const * settings);
+
 	// The absolute index of a row of a paged list: page × page size + row when the game's
-	// paging switch is on, the row itself when it is off or no settings exist.
-	int64 getAbsoluteIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row);
+	// paging switch is on, the row itself when it is off or no settings exist. In line, with
+	// the two below: the rows of a page ask them for every label.
+	inline int64 getAbsoluteIndex(GameSettings const * const settings, int32 const page, int32 const pageSize, int32 const row)
+	{
+		if (isPageRelative(settings))
+			return static_cast<int64>(page) * pageSize + row;
+		return row;
+	}
 
 	// An absolute index held as a selection: itself when it fits 32 bits, else -1.
 	int32 toSelection(int64 index);
 
-	// The absolute index when it names one of count entries, else -1.
-	int32 getListIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row, size_t count);
-
 	// True when index names one of count entries.
-	bool isInList(int64 index, size_t count);
+	inline bool isInList(int64 const index, size_t const count)
+	{
+		return index >= 0 && static_cast<uint64>(index) < count;
+	}
+
+	// The absolute index when it names one of count entries, else -1.
+	inline int32 getListIndex(GameSettings const * const settings, int32 const page, int32 const pageSize, int32 const row, size_t const count)
+	{
+		int64 const index = getAbsoluteIndex(settings, page, pageSize, row);
+		return isInList(index, count) ? static_cast<int32>(index) : -1;
+	}
 
 	// The last page of count entries in pages of that size: 0 for no entries and for a size
 	// that is not positive (the size is data).
@@ -97,8 +118,9 @@ namespace UiHelperLabels
 	// The families of a domain whose tail is a row, told apart by their prefixes, and optionally
 	// the domain's whole labels. Each label of the domain is remembered under its CRC (and
 	// checked against its text) with its family and row or its whole label, so that the labels a
-	// page asks every frame are read once; a fixed number of labels are remembered, two places a
-	// CRC, the newest taking the second place when both are held.
+	// page asks every frame are read once; a fixed number of labels are remembered, four places
+	// in a row from the CRC's own, the newest taking the last place when all are held. Places are
+	// never emptied, so an empty one ends the search.
 	class RowFamilies
 	{
 	public:
@@ -118,16 +140,18 @@ namespace UiHelperLabels
 		// A label remembered is found in line; the first time it is read out of line.
 		Row find(CrcString const & label)
 		{
-			// Two slots a label: a page's labels rarely share both.
+			// Four places a label: a page of a hundred labels would often fill two, and a label
+			// that finds no place is read again on every request.
 			size_t const first = label.getCrc() % cms_slots;
-			size_t const second = (first + 1) % cms_slots;
-			for (size_t const index : {first, second})
+			for (size_t probe = 0; probe < cms_probes; ++probe)
 			{
-				Slot const & slot = m_slots[index];
-				if (slot.used && slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
+				Slot const & slot = m_slots[(first + probe) % cms_slots];
+				if (!slot.used)
+					break;
+				if (slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
 					return slot.row;
 			}
-			return remember(label, first, second);
+			return remember(label, first);
 		}
 
 	private:
@@ -139,9 +163,10 @@ namespace UiHelperLabels
 			Row row;
 		};
 
-		static size_t const cms_slots = 256;
+		static size_t const cms_slots = 512;
+		static size_t const cms_probes = 4;
 
-		Row remember(CrcString const & label, size_t first, size_t second);
+		Row remember(CrcString const & label, size_t first);
 
 		std::string_view const m_domain;
 		std::vector<std::string_view> const m_prefixes;

@@ -39,6 +39,7 @@
 #include "shared/object/Object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -169,6 +170,21 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_enemyTeamMemberColor = "play|enemyTeamMemberColor_";
 	// The emote pop-up's own labels and commands; the display answers them through it.
 	std::string_view const cs_emotePopupDomain = "emotePopup|";
+
+	// Whether the label is of a domain the display answers itself: its helpers' labels, which
+	// the pages ask most, then go to them at once instead of past every label of its own.
+	template <size_t size>
+	bool beginsWith(std::string const & text, char const (&prefix)[size])
+	{
+		// A constant length: the comparison is a few loads in line.
+		return text.size() >= size - 1 && std::memcmp(text.data(), prefix, size - 1) == 0;
+	}
+
+	inline bool isOwnDomain(CrcString const & label)
+	{
+		std::string const & text = label.getStdString();
+		return beginsWith(text, "play|") || beginsWith(text, "party|") || beginsWith(text, "emotePopup|");
+	}
 	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
 	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";
 	std::string_view const cs_score = "play|score_";
@@ -306,6 +322,8 @@ int32 HudWindow::getSelectedStanding() const
 
 bool HudWindow::getBoolean(CrcString const & label)
 {
+	if (!isOwnDomain(label))
+		return UiParameterInterface::getBoolean(label);
 	HudLabels const & l = hudLabels();
 	DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
 	std::shared_ptr<Object> const & player = m_session->getPlayer();
@@ -425,6 +443,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 
 float HudWindow::getFloat(CrcString const & label)
 {
+	if (!isOwnDomain(label))
+		return UiParameterInterface::getFloat(label);
 	HudLabels const & l = hudLabels();
 	int32 number = 0;
 	if (label == l.playerExperienceRatio)
@@ -476,6 +496,8 @@ float HudWindow::getFloat(CrcString const & label)
 
 std::shared_ptr<UiImage const> HudWindow::getImage(CrcString const & label)
 {
+	if (!isOwnDomain(label))
+		return UiParameterInterface::getImage(label);
 	HudLabels const & l = hudLabels();
 	int32 number = 0;
 	if (label == l.abilityStaticIcon)
@@ -505,6 +527,8 @@ std::shared_ptr<UiImage const> HudWindow::getImage(CrcString const & label)
 
 int32 HudWindow::getInteger(CrcString const & label)
 {
+	if (!isOwnDomain(label))
+		return UiParameterInterface::getInteger(label);
 	HudLabels const & l = hudLabels();
 	std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
 	int32 number = 0;
@@ -538,6 +562,8 @@ int32 HudWindow::getInteger(CrcString const & label)
 
 std::string const & HudWindow::getString(CrcString const & label)
 {
+	if (!isOwnDomain(label))
+		return UiParameterInterface::getString(label);
 	HudLabels const & l = hudLabels();
 	int32 number = 0;
 	if (label == l.dungeonTextColor)
