@@ -14,6 +14,7 @@
 #include "shared/resource/ResourceList.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace DungeonTableNamespace
 {
@@ -22,6 +23,16 @@ namespace DungeonTableNamespace
 	int32 const cms_builtInPlayerLimit = 5;
 
 	std::vector<DungeonTable::Dungeon> ms_dungeonRows;
+	// Each name's CRC to its first row: lists sort by dungeon and ask it per comparison.
+	std::unordered_map<uint32, size_t> ms_rowByCrc;
+
+	void setRows(std::vector<DungeonTable::Dungeon> && rows)
+	{
+		ms_dungeonRows = std::move(rows);
+		ms_rowByCrc.clear();
+		for (size_t i = 0; i < ms_dungeonRows.size(); ++i)
+			ms_rowByCrc.emplace(ms_dungeonRows[i].getName().getCrc(), i);
+	}
 	std::unique_ptr<LocalEventContext> ms_dungeonEventContext;
 
 	// 16 to 21 for the known version tags, else 0.
@@ -150,7 +161,7 @@ void DungeonTable::install()
 void DungeonTable::remove()
 {
 	ms_dungeonEventContext.reset();
-	ms_dungeonRows.clear();
+	setRows({});
 }
 
 void DungeonTable::load()
@@ -172,7 +183,7 @@ void DungeonTable::load()
 	else
 		DataFileUtilities::reportUnknownVersionTag(*reader);
 	reader->exitForm();
-	ms_dungeonRows = std::move(rows);
+	setRows(std::move(rows));
 
 	if (ms_dungeonEventContext)
 		FileResource::getChangedEvent().fire(*ms_dungeonEventContext);
@@ -190,10 +201,8 @@ DungeonTable::Dungeon const & DungeonTable::getDungeon(uint32 const dungeonId)
 		row.m_playerLimit = cms_builtInPlayerLimit;
 		return row;
 	}();
-	for (Dungeon const & row : ms_dungeonRows)
-		if (row.getName().getCrc() == dungeonId)
-			return row;
-	return s_default;
+	auto const found = ms_rowByCrc.find(dungeonId);
+	return found != ms_rowByCrc.end() ? ms_dungeonRows[found->second] : s_default;
 }
 
 DungeonTable::Dungeon const & DungeonTable::getDungeonByName(CrcString const & name)

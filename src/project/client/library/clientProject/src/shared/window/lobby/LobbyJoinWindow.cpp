@@ -42,6 +42,7 @@
 #include "shared/window/WindowManager.h"
 
 #include <algorithm>
+#include <utility>
 
 char const * const LobbyJoinWindow::cms_pageName = "ui/lobby/join.uip";
 
@@ -97,11 +98,20 @@ void LobbyJoinWindow::sortGames(std::vector<JoinableDungeon> & games, int32 cons
 		std::sort(games.begin(), games.end(), [](JoinableDungeon const & a, JoinableDungeon const & b) { return b.getInstance().getLevel() < a.getInstance().getLevel(); });
 		break;
 	case SO_campaignAscending:
-		std::sort(games.begin(), games.end(), [](JoinableDungeon const & a, JoinableDungeon const & b) { return getCampaignName(a) < getCampaignName(b); });
-		break;
 	case SO_campaignDescending:
-		std::sort(games.begin(), games.end(), [](JoinableDungeon const & a, JoinableDungeon const & b) { return getCampaignName(b) < getCampaignName(a); });
+	{
+		// Each game's campaign is looked up once, not in every comparison; the names live in
+		// the tables, which the sort does not change.
+		std::vector<std::pair<std::string const *, JoinableDungeon>> keyed;
+		keyed.reserve(games.size());
+		for (JoinableDungeon & game : games)
+			keyed.emplace_back(&getCampaignName(game), std::move(game));
+		bool const ascending = sortOrder == SO_campaignAscending;
+		std::sort(keyed.begin(), keyed.end(), [ascending](auto const & a, auto const & b) { return ascending ? *a.first < *b.first : *b.first < *a.first; });
+		for (size_t i = 0; i < games.size(); ++i)
+			games[i] = std::move(keyed[i].second);
 		break;
+	}
 	default:
 		break;
 	}
