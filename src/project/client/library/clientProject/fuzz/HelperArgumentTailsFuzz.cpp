@@ -11,34 +11,22 @@
 #include "shared/ui/PurchasingUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 
+#include "FuzzClientEnvironment.h"
+
 #include "shared/core/AlertTable.h"
-#include "shared/core/ClientBridge.h"
-#include "shared/core/ClientGameConfig.h"
-#include "shared/core/ProjectInitializeChain.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
-#include "shared/window/GameWindow.h"
 
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/message/ItemMessages.h"
 #include "shared/player/tutorial/TutorialMessages.h"
 #include "shared/store/VendorList.h"
 
-#include "shared/audio/Audio.h"
-#include "shared/nullAudio/NullAudio.h"
-#include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/event/EventContext.h"
 
-#include "clientTestSupport/GraphicsInstalls.h"
-#include "clientTestSupport/RecordingBridgeImplementation.h"
-#include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -50,12 +38,8 @@ namespace HelperArgumentTailsFuzzNamespace
 {
 	char const * const cs_vendor = "vendor/fuzz.vnd";
 
-	struct Environment
+	struct Environment : FuzzClientEnvironment
 	{
-		TestDataKit kit;
-		TemporaryDirectory documents;
-		RecordingBridgeImplementation platform;
-		NullAudio audio;
 	};
 
 	Environment & getEnvironment()
@@ -67,21 +51,10 @@ namespace HelperArgumentTailsFuzzNamespace
 	bool install()
 	{
 		Environment & e = getEnvironment();
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		e.kit.installEngine();
-		GraphicsInstalls::installShaders(nullptr);
-		UiPageTestKit::installUserInterface();
-		ItemTemplateList::install();
-		VendorList::install();
-		ProjectInitializeChain::install();
-		ClientGameConfig::install();
-		e.platform.documentsPath = e.documents.getPath();
-		ClientBridge::install(&e.platform);
-		Audio::setImplementation(&e.audio);
-		GameWindow::install();
-		InitializeChain::run();
-		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-			ProjectInitializeChain::runEntry(index);
+		e.install([] {
+			ItemTemplateList::install();
+			VendorList::install();
+		});
 		// One vendor of one item, whose template is no file: no confirmation opens.
 		e.kit.writeFile(cs_vendor, "category\titemTemplateFileName\titunesProductId\tplatinumCost\toriginalPlatinumCost\tgoldCost\toriginalGoldCost\trenderAvatar\tshowAvatarStatistics\tshowPotions\tfeatured\tunavailable\taccessFlags\n"
 			"weapons\titem/sword.itm\t\t7\t0\t11\t0\t0\t0\t0\t0\t0\t\n");
