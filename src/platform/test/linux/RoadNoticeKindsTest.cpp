@@ -212,10 +212,7 @@ TEST_F(RoadTest, theZonesPeopleAndProgressNoticesShowOnTheDisplayTheirActionsWor
 		seen.claimShown = showsControl(window, "DailyRewardClaim");
 	}, [](Window & window) { return static_cast<StatusWindow &>(window).getPageName() == "menu" && static_cast<StatusWindow &>(window).getInteger(CrcString("dailyReward|cash")) != 0; });
 	road.tap("StatusWindow", "DailyRewardClaim");
-	road.waitFor("StatusWindow", [this, frames = 0](Window &) mutable {
-		m_clock.advanceSeconds(0.1);
-		return ++frames == 8;
-	});
+	road.waitFor("StatusWindow", afterFrames(8));
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();

@@ -503,6 +503,16 @@ namespace RoadTestNamespace
 			reachWorld(road, world);
 		}
 
+		// A step condition that holds at its given frame, each frame a tenth of a second on
+		// the injected clock.
+		RoadDriver::Condition afterFrames(int const count)
+		{
+			return [this, count, frames = 0](Window &) mutable {
+				m_clock.advanceSeconds(0.1);
+				return ++frames == count;
+			};
+		}
+
 		ScriptedInput m_input;
 		TestLoginServer m_server{getKeys()};
 		TestPatchServer m_patch;

@@ -88,10 +88,7 @@ TEST_F(RoadTest, theKitsTutorialAdvancesOnTheHeadsUpPageThenOnAJoystickDrag)
 		std::shared_ptr<Object> const & player = static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer();
 		return player && static_cast<uint32_t>(CharacterOptionTable::getValue(*player, category)) == move;
 	});
-	road.waitFor("ClientGameServerWindow", [this, frames = 0](Window &) mutable {
-		m_clock.advanceSeconds(0.1);
-		return ++frames == 8;
-	});
+	road.waitFor("ClientGameServerWindow", afterFrames(8));
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	web.finish();
