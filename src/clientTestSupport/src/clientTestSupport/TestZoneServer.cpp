@@ -620,3 +620,33 @@ ZoneFrame ZoneFrames::friendStatus(uint32_t const nameCrc, bool const online, ui
 	bytes.u32(nameCrc).u8(online ? 1 : 0).u32(dungeonId).u32(missionId).raw(instanceId).u8(hasPassword ? 1 : 0).u8(level).u8(openToAll ? 1 : 0);
 	return frame("FriendStatus", bytes);
 }
+
+ZoneFrame ZoneFrames::guildAddInvite(std::string const & guildName)
+{
+	return frame("GuildAddInvite", WireBuilder().str(guildName));
+}
+
+ZoneFrame ZoneFrames::dailyRewardData(bool const available, uint32_t const consecutiveRewards, uint64_t const nextRewardSeconds)
+{
+	return frame("DailyRewardDataMessage", WireBuilder().u8(available ? 1 : 0).u32(consecutiveRewards).u64(nextRewardSeconds));
+}
+
+ZoneFrame ZoneFrames::dailyRewardGranted(bool const pinched, uint32_t const cash)
+{
+	return frame("DailyRewardGrantedMessage", WireBuilder().u8(pinched ? 1 : 0).u32(cash));
+}
+
+ZoneFrame ZoneFrames::tell(std::string const & from, uint32_t const fromColor, std::string const & message)
+{
+	return frame("Tell", WireBuilder().str(from).u32(fromColor).str(message));
+}
+
+ZoneFrame ZoneFrames::chatMuted(float const seconds)
+{
+	return frame("ChatMuted", WireBuilder().f32(seconds));
+}
+
+ZoneFrame ZoneFrames::tradeRequest(uint32_t const requesterId)
+{
+	return frame("TradeRequest", WireBuilder().u32(requesterId).u32(0));
+}

@@ -217,6 +217,19 @@ namespace ZoneFrames
 	ZoneFrame friendList(std::vector<FriendEntry> const & entries);
 	ZoneFrame friendListEnd();
 	ZoneFrame friendStatus(uint32_t nameCrc, bool online, uint32_t dungeonId, uint32_t missionId, std::string const & instanceId, bool hasPassword, uint8_t level, bool openToAll);
+
+	// People and progress: a guild's invitation by the guild's name; the daily reward's state
+	// (available, rewards in a row, the next reward's time in seconds since the epoch) and its
+	// grant (pinched, cash). Achievements and deaths are `objectIds("AddAchievements", ...)`
+	// with the achievements' name CRCs and `objectId("AddDeath", ...)`.
+	ZoneFrame guildAddInvite(std::string const & guildName);
+	ZoneFrame dailyRewardData(bool available, uint32_t consecutiveRewards, uint64_t nextRewardSeconds);
+	ZoneFrame dailyRewardGranted(bool pinched, uint32_t cash);
+	// Chat: a tell (the sender, its colour, the line), a mute of the given seconds; and a
+	// trade request by the requester's network id (with a reserved 32-bit field).
+	ZoneFrame tell(std::string const & from, uint32_t fromColor, std::string const & message);
+	ZoneFrame chatMuted(float seconds);
+	ZoneFrame tradeRequest(uint32_t requesterId);
 }
 
 class TestZoneServer

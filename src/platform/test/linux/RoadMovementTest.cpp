@@ -182,14 +182,8 @@ TEST_F(RoadJoystickOnGlTest, aTouchHeldInTheJoystickShowsTheKitsRingAroundTheKno
 	road.run("ClientGameServerWindow", [&](Window & window) {
 		seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), held);
 		m_input.touches(road.getFrame() + 1, ScriptedInput::H_ended, {{1, before.centre.x, before.centre.y, InputSink::TP_ended}});
-	}, [this, frames = 0](Window &) mutable {
-		m_clock.advanceSeconds(0.1);
-		return ++frames == 8;
-	});
-	road.run("ClientGameServerWindow", [&](Window & window) { seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), lifted); }, [this, frames = 0](Window &) mutable {
-		m_clock.advanceSeconds(0.1);
-		return ++frames == 8;
-	});
+	}, afterFrames(8));
+	road.run("ClientGameServerWindow", [&](Window & window) { seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), lifted); }, afterFrames(8));
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	web.finish();

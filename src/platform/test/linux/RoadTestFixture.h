@@ -120,12 +120,23 @@ namespace RoadTestNamespace
 	// beyond the template's), the inventory's (no private data, the template's own inventory
 	// template, nothing equipped), the skill and mission progress blocks (none unless given),
 	// the goal block (none) and the quester's empty lists, then the statistic property's.
-	inline std::string playerBaselines(char const * const name = "Wayfarer", std::string const & missions = std::string(1, '\0'))
+	inline std::string playerBaselines(PlayerBaselines const & player, std::string const & missions = std::string(1, '\0'))
+	{
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
+	}
+
+	// The road's own player property: the name given, level 3.
+	inline PlayerBaselines roadPlayer(char const * const name = "Wayfarer")
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
+		return player;
+	}
+
+	inline std::string playerBaselines(char const * const name = "Wayfarer", std::string const & missions = std::string(1, '\0'))
+	{
+		return playerBaselines(roadPlayer(name), missions);
 	}
 
 	// A character of the sample appearance with the given player property template, the
@@ -490,6 +501,16 @@ namespace RoadTestNamespace
 			signIn(road);
 			chooseSecondCluster(road, clusters);
 			reachWorld(road, world);
+		}
+
+		// A step condition that holds at its given frame, each frame a tenth of a second on
+		// the injected clock.
+		RoadDriver::Condition afterFrames(int const count)
+		{
+			return [this, count, frames = 0](Window &) mutable {
+				m_clock.advanceSeconds(0.1);
+				return ++frames == count;
+			};
 		}
 
 		ScriptedInput m_input;

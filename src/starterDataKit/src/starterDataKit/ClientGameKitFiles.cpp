@@ -1605,18 +1605,22 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeTextControl(writer, "systemMessage|text", "body", false);
 		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
 		// The notices: the newest as a banner for a while, a tab that opens their list, and the
-		// list of the first three with a button each to dismiss it.
+		// list of the first three with a button each for its action (captioned by the notice)
+		// and one to dismiss it.
 		writeTextControl(writer, "gameNotification|text_0", "body", false);
 		writeControlCommon(writer, "NotificationBanner", 0, -150, 800, 40, 1, 1, "gameNotification|displayMostRecent");
 		writeButtonControl(writer, "Notices", "gameNotification|OpenNotificationWindow");
 		writeControlCommon(writer, "NotificationTab", 500, -150, 120, 56, 1, 1, "gameNotification|showNotificationOpenTab");
-		for (auto const & [name, label, dismissName, dismiss, y] : {std::tuple<char const *, char const *, char const *, char const *, int32>{"Notification0", "gameNotification|text_0", "DismissNotification0", "gameNotification|Dismiss_0", -90},
-				 {"Notification1", "gameNotification|text_1", "DismissNotification1", "gameNotification|Dismiss_1", -40}, {"Notification2", "gameNotification|text_2", "DismissNotification2", "gameNotification|Dismiss_2", 10}})
+		for (int32 row = 0; row < 3; ++row)
 		{
-			writeTextControl(writer, label, "body", false);
-			writeControlCommon(writer, name, -60, y, 640, 40, 1, 1, "gameNotification|showNotificationWindow");
-			writeButtonControl(writer, "Dismiss", dismiss);
-			writeControlCommon(writer, dismissName, 340, y, 120, 40, 1, 1, "gameNotification|showNotificationWindow");
+			std::string const number = std::to_string(row);
+			int32 const y = -90 + 50 * row;
+			writeTextControl(writer, ("gameNotification|text_" + number).c_str(), "body", false);
+			writeControlCommon(writer, ("Notification" + number).c_str(), -120, y, 520, 40, 1, 1, "gameNotification|showNotificationWindow");
+			writeButtonControl(writer, ("gameNotification|buttonText_" + number).c_str(), ("gameNotification|Action_" + number).c_str(), nullptr, nullptr, "T_string");
+			writeControlCommon(writer, ("NotificationAction" + number).c_str(), 210, y, 120, 40, 1, 1, "gameNotification|showNotificationWindow");
+			writeButtonControl(writer, "Dismiss", ("gameNotification|Dismiss_" + number).c_str());
+			writeControlCommon(writer, ("DismissNotification" + number).c_str(), 340, y, 120, 40, 1, 1, "gameNotification|showNotificationWindow");
 		}
 		writeButtonControl(writer, "Close", "gameNotification|CloseNotificationWindow");
 		writeControlCommon(writer, "CloseNotifications", 500, 60, 120, 56, 1, 1, "gameNotification|showNotificationWindow");

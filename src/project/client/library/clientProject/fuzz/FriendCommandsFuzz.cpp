@@ -6,6 +6,8 @@
 // reaches the manager only normalised and never empty.
 #include "shared/ui/FriendUiHelper.h"
 
+#include "FuzzClientEnvironment.h"
+
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -41,12 +43,8 @@
 
 namespace FriendCommandsFuzzNamespace
 {
-	struct Environment
+	struct Environment : FuzzClientEnvironment
 	{
-		TestDataKit kit;
-		TemporaryDirectory documents;
-		RecordingBridgeImplementation platform;
-		NullAudio audio;
 		AssetLoader loader;
 		std::shared_ptr<GameSettings> settings;
 	};
@@ -60,19 +58,7 @@ namespace FriendCommandsFuzzNamespace
 	bool install()
 	{
 		Environment & e = getEnvironment();
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		e.kit.installEngine();
-		GraphicsInstalls::installShaders(nullptr);
-		UiPageTestKit::installUserInterface();
-		ProjectInitializeChain::install();
-		ClientGameConfig::install();
-		e.platform.documentsPath = e.documents.getPath();
-		ClientBridge::install(&e.platform);
-		Audio::setImplementation(&e.audio);
-		GameWindow::install();
-		InitializeChain::run();
-		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-			ProjectInitializeChain::runEntry(index);
+		e.install();
 		// Friend pages of eight, paging on.
 		std::vector<int32_t> integers(18, 0);
 		integers[GameSettings::DI_friendPageSize - 2] = 8;

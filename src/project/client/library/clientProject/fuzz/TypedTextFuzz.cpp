@@ -8,6 +8,8 @@
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
 
+#include "FuzzClientEnvironment.h"
+
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -38,12 +40,8 @@
 
 namespace TypedTextFuzzNamespace
 {
-	struct Environment
+	struct Environment : FuzzClientEnvironment
 	{
-		TestDataKit kit;
-		TemporaryDirectory documents;
-		RecordingBridgeImplementation platform;
-		NullAudio audio;
 	};
 
 	Environment & getEnvironment()
@@ -54,20 +52,7 @@ namespace TypedTextFuzzNamespace
 
 	bool install()
 	{
-		Environment & e = getEnvironment();
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		e.kit.installEngine();
-		GraphicsInstalls::installShaders(nullptr);
-		UiPageTestKit::installUserInterface();
-		ProjectInitializeChain::install();
-		ClientGameConfig::install();
-		e.platform.documentsPath = e.documents.getPath();
-		ClientBridge::install(&e.platform);
-		Audio::setImplementation(&e.audio);
-		GameWindow::install();
-		InitializeChain::run();
-		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-			ProjectInitializeChain::runEntry(index);
+		getEnvironment().install();
 		return true;
 	}
 

@@ -1,7 +1,7 @@
-// The tell, mute and trade-request kinds over the real zone handlers: frames written by the
-// test zone server reach a live session model, whose handlers fire on the notification event
-// context, and the running manager shows the kinds' notices; the reply goes back to the zone
-// server as "ChatFromClient" through the notification event context.
+// The tell, mute and trade-request kinds over the real zone handlers: the test zone server's
+// frames reach a live session model, whose handlers fire on the notification event context,
+// and the running manager shows the kinds' notices; the reply goes back to the zone server as
+// "ChatFromClient" through the notification event context.
 #include "../message/PlayerHandlersTestKit.h"
 
 #include "shared/gameNotification/GameNotification.h"
@@ -21,23 +21,6 @@
 namespace ZoneHandlersNotificationControllersTestNamespace
 {
 	using namespace PlayerHandlersTestKitNamespace;
-
-	// The frames of the chat and trade messages: the sender, its colour and the line; the
-	// mute's seconds; the requester's network id and a reserved 0.
-	ZoneFrame tellFrame(std::string const & from, uint32_t const color, std::string const & message)
-	{
-		return ZoneFrame{"Tell", WireBuilder().str(from).u32(color).str(message).bytes()};
-	}
-
-	ZoneFrame chatMutedFrame(float const seconds)
-	{
-		return ZoneFrame{"ChatMuted", WireBuilder().f32(seconds).bytes()};
-	}
-
-	ZoneFrame tradeRequestFrame(uint32_t const requesterId)
-	{
-		return ZoneFrame{"TradeRequest", WireBuilder().u32(requesterId).u32(0).bytes()};
-	}
 
 	class ZoneHandlersNotificationControllersTest : public PlayerHandlersFixture
 	{
@@ -125,7 +108,7 @@ using namespace ZoneHandlersNotificationControllersTestNamespace;
 TEST_F(ZoneHandlersNotificationControllersTest, tellsMutesAndTradeRequestsFromTheZoneServerShowAndEndAsTheirKindsSay)
 {
 	using namespace ZoneFrames;
-	exchange({tellFrame("Rhea", 0xff12ab09u, "hello"), tellFrame("Rhea", 0xff12ab09u, "again"), chatMutedFrame(90.2f), tradeRequestFrame(10), tradeRequestFrame(10), tradeRequestFrame(77)});
+	exchange({ZoneFrames::tell("Rhea", 0xff12ab09u, "hello"), ZoneFrames::tell("Rhea", 0xff12ab09u, "again"), ZoneFrames::chatMuted(90.2f), ZoneFrames::tradeRequest(10), ZoneFrames::tradeRequest(10), ZoneFrames::tradeRequest(77)});
 	EXPECT_EQ(liveTexts(), (std::vector<std::string>{"Muted", "Rhea: again", "Unknown asks to trade"}));
 
 	// The trade's partner goes away: its request ends.
