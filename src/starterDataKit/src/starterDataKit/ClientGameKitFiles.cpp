@@ -2040,6 +2040,25 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 			writer.exitForm();
 		};
 	};
+	// A status block whose version form holds the kind's "DATA" chunk first.
+	auto const statusWithData = [](Tag const tag, char const * const windowName, std::function<void(DataFileWriteInterface &)> const data) {
+		return [=](DataFileWriteInterface & writer) {
+			writer.insertForm(tag);
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			data(writer);
+			writer.exitChunk();
+			writer.insertForm(makeTag("SSWA"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString(windowName, "windowName");
+			writer.writeString("", "context");
+			writer.writeString("", "objectTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		};
+	};
 	auto const page = [](DataFileWriteInterface & writer, Tag const formTag) {
 		writer.insertForm(formTag);
 		writer.insertChunk(makeTag("0000"));
@@ -2079,7 +2098,22 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 			 writer.exitForm();
 			 writer.exitForm();
 		 }},
+		{"PAEN", "%ITEM% has run out", "Shop", status(makeTag("PAEN"), makeTag("0000"), "storefront")},
+		{"PCHN", "%AMOUNT% platinum arrived", "OK", [](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("PCHN"));
+			 writer.insertForm(makeTag("0000"));
+			 writer.exitForm();
+			 writer.exitForm();
+		 }},
 		{"PFRN", "%QUANTITY% friend requests", "Show", status(makeTag("PFRN"), makeTag("0000"), "menu")},
+		{"QCPN", "%QUEST% is ready to hand in", "Show", status(makeTag("QCPN"), makeTag("0000"), "menu")},
+		{"QGRN", "New quest: %QUEST%", "Show", status(makeTag("QGRN"), makeTag("0000"), "menu")},
+		{"RAGN", "Register your account to keep your heroes.", "Register", statusWithData(makeTag("RAGN"), "accountregister", [](DataFileWriteInterface & writer) {
+			 writer.writeInt8(7, "displayDelay (days)");
+		 })},
+		{"RARN", "You found a %RARITY% item: %ITEM%", "Show", statusWithData(makeTag("RARN"), "inventory", [](DataFileWriteInterface & writer) {
+			 writer.writeString("rare", "rarity");
+		 })},
 		{"TELN", "%FROM_COLOR%%FROM%{#}: %MESSAGE%", "Reply", [](DataFileWriteInterface & writer) {
 			 writer.insertForm(makeTag("TELN"));
 			 writer.insertChunk(makeTag("0000"));
@@ -2087,6 +2121,8 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 			 writer.exitForm();
 		 }},
 		{"TRQN", "%PLAYER% wants to trade", "Trade", status(makeTag("TRQN"), makeTag("0000"), "secure_trade")},
+		{"UAPN", "%QUANTITY% attribute points to spend", "Spend", status(makeTag("UAPN"), makeTag("0000"), "menu")},
+		{"USPN", "%QUANTITY% skill points to spend", "Spend", status(makeTag("USPN"), makeTag("0000"), "skills")},
 	};
 	return StarterDataKit::makeDataFile([&entries](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("GNCT"));
