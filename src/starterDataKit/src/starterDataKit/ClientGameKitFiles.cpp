@@ -2025,29 +2025,17 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 		char const * buttonText;
 		std::function<void(DataFileWriteInterface &)> block;
 	};
-	auto const status = [](Tag const tag, Tag const version, char const * const windowName) {
+	// A status block; a kind with data of its own writes its "DATA" chunk before "SSWA".
+	auto const status = [](Tag const tag, Tag const version, char const * const windowName, std::function<void(DataFileWriteInterface &)> const data = nullptr) {
 		return [=](DataFileWriteInterface & writer) {
 			writer.insertForm(tag);
 			writer.insertForm(version);
-			writer.insertForm(makeTag("SSWA"));
-			writer.insertChunk(makeTag("0000"));
-			writer.writeString(windowName, "windowName");
-			writer.writeString("", "context");
-			writer.writeString("", "objectTemplate");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-			writer.exitForm();
-		};
-	};
-	// A status block whose version form holds the kind's "DATA" chunk first.
-	auto const statusWithData = [](Tag const tag, char const * const windowName, std::function<void(DataFileWriteInterface &)> const data) {
-		return [=](DataFileWriteInterface & writer) {
-			writer.insertForm(tag);
-			writer.insertForm(makeTag("0000"));
-			writer.insertChunk(makeTag("DATA"));
-			data(writer);
-			writer.exitChunk();
+			if (data)
+			{
+				writer.insertChunk(makeTag("DATA"));
+				data(writer);
+				writer.exitChunk();
+			}
 			writer.insertForm(makeTag("SSWA"));
 			writer.insertChunk(makeTag("0000"));
 			writer.writeString(windowName, "windowName");
@@ -2108,10 +2096,10 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 		{"PFRN", "%QUANTITY% friend requests", "Show", status(makeTag("PFRN"), makeTag("0000"), "menu")},
 		{"QCPN", "%QUEST% is ready to hand in", "Show", status(makeTag("QCPN"), makeTag("0000"), "menu")},
 		{"QGRN", "New quest: %QUEST%", "Show", status(makeTag("QGRN"), makeTag("0000"), "menu")},
-		{"RAGN", "Register your account to keep your heroes.", "Register", statusWithData(makeTag("RAGN"), "accountregister", [](DataFileWriteInterface & writer) {
+		{"RAGN", "Register your account to keep your heroes.", "Register", status(makeTag("RAGN"), makeTag("0000"), "accountregister", [](DataFileWriteInterface & writer) {
 			 writer.writeInt8(7, "displayDelay (days)");
 		 })},
-		{"RARN", "You found a %RARITY% item: %ITEM%", "Show", statusWithData(makeTag("RARN"), "inventory", [](DataFileWriteInterface & writer) {
+		{"RARN", "You found a %RARITY% item: %ITEM%", "Show", status(makeTag("RARN"), makeTag("0000"), "inventory", [](DataFileWriteInterface & writer) {
 			 writer.writeString("rare", "rarity");
 		 })},
 		{"TELN", "%FROM_COLOR%%FROM%{#}: %MESSAGE%", "Reply", [](DataFileWriteInterface & writer) {
