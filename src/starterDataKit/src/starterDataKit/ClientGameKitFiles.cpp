@@ -2030,10 +2030,17 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 		char const * buttonText;
 		std::function<void(DataFileWriteInterface &)> block;
 	};
-	auto const status = [](Tag const tag, Tag const version, char const * const windowName) {
+	// A status block; a kind with data of its own writes its "DATA" chunk before "SSWA".
+	auto const status = [](Tag const tag, Tag const version, char const * const windowName, std::function<void(DataFileWriteInterface &)> const data = nullptr) {
 		return [=](DataFileWriteInterface & writer) {
 			writer.insertForm(tag);
 			writer.insertForm(version);
+			if (data)
+			{
+				writer.insertChunk(makeTag("DATA"));
+				data(writer);
+				writer.exitChunk();
+			}
 			writer.insertForm(makeTag("SSWA"));
 			writer.insertChunk(makeTag("0000"));
 			writer.writeString(windowName, "windowName");
@@ -2084,7 +2091,22 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 			 writer.exitForm();
 			 writer.exitForm();
 		 }},
+		{"PAEN", "%ITEM% has run out", "Shop", status(makeTag("PAEN"), makeTag("0000"), "storefront")},
+		{"PCHN", "%AMOUNT% platinum arrived", "OK", [](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("PCHN"));
+			 writer.insertForm(makeTag("0000"));
+			 writer.exitForm();
+			 writer.exitForm();
+		 }},
 		{"PFRN", "%QUANTITY% friend requests", "Show", status(makeTag("PFRN"), makeTag("0000"), "menu")},
+		{"QCPN", "%QUEST% is ready to hand in", "Show", status(makeTag("QCPN"), makeTag("0000"), "menu")},
+		{"QGRN", "New quest: %QUEST%", "Show", status(makeTag("QGRN"), makeTag("0000"), "menu")},
+		{"RAGN", "Register your account to keep your heroes.", "Register", status(makeTag("RAGN"), makeTag("0000"), "accountregister", [](DataFileWriteInterface & writer) {
+			 writer.writeInt8(7, "displayDelay (days)");
+		 })},
+		{"RARN", "You found a %RARITY% item: %ITEM%", "Show", status(makeTag("RARN"), makeTag("0000"), "inventory", [](DataFileWriteInterface & writer) {
+			 writer.writeString("rare", "rarity");
+		 })},
 		{"TELN", "%FROM_COLOR%%FROM%{#}: %MESSAGE%", "Reply", [](DataFileWriteInterface & writer) {
 			 writer.insertForm(makeTag("TELN"));
 			 writer.insertChunk(makeTag("0000"));
@@ -2092,6 +2114,8 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 			 writer.exitForm();
 		 }},
 		{"TRQN", "%PLAYER% wants to trade", "Trade", status(makeTag("TRQN"), makeTag("0000"), "secure_trade")},
+		{"UAPN", "%QUANTITY% attribute points to spend", "Spend", status(makeTag("UAPN"), makeTag("0000"), "menu")},
+		{"USPN", "%QUANTITY% skill points to spend", "Spend", status(makeTag("USPN"), makeTag("0000"), "skills")},
 	};
 	return StarterDataKit::makeDataFile([&entries](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("GNCT"));

@@ -215,9 +215,10 @@ namespace ClientGameKitFiles
 	// page, in the information pages' domain: a text and its dismissal.
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
-	// Version "0000" with an entry for each of the game's twelve controller kinds, switched on,
-	// their pages the kit's: the status menu, achievements, secure trade and the default
-	// information page.
+	// Version "0000" with an entry for each of the game's twenty controller kinds, switched on,
+	// their pages the kit's: the status menu, achievements, secure trade, the shop, skills,
+	// inventory (for the kit's "rare" items), account registration (again after 7 days) and
+	// the default information page.
 	std::string makeGameNotificationControllerTable();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
 	// release, cancel on a cancelled press), the health and mana bars, the chat button, the

@@ -1,9 +1,9 @@
-// Reads any bytes as "system/game_notification_controller_table.xml" with the twelve
+// Reads any bytes as "system/game_notification_controller_table.xml" with the twenty
 // controller kinds of the game registered, so that each kind's own block is read by its
 // serializer, through the ProjectInitializeChain as the loading window runs it; then has the
 // table make a player's controllers. A broken table may raise the readers' exceptions or the
 // fatal reports of an unknown version, as the game's data errors do; whatever it holds,
-// nothing else goes wrong: the controllers made are of the twelve kinds, one per kind, in the
+// nothing else goes wrong: the controllers made are of the twenty kinds, one per kind, in the
 // tags' order, each under its own name.
 #include "shared/gameNotification/GameNotificationController.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
@@ -58,8 +58,16 @@ namespace GameNotificationKindsFuzzNamespace
 			{makeTag("GLDN"), "GuildInvitationGameNotificationController"},
 			{makeTag("MRCN"), "MissionReadyForCompletionGameNotificationController"},
 			{makeTag("PFRN"), "PendingFriendRequestGameNotificationController"},
+			{makeTag("PCHN"), "PlatinumChangedGameNotificationController"},
+			{makeTag("PAEN"), "PurchasedAbilityEffectExpiredGameNotificationController"},
+			{makeTag("QCPN"), "QuestCompletedGameNotificationController"},
+			{makeTag("QGRN"), "QuestGrantedGameNotificationController"},
+			{makeTag("RARN"), "RareItemGameNotificationController"},
+			{makeTag("RAGN"), "RegisterAccountGameNotificationController"},
 			{makeTag("TELN"), "TellGameNotificationController"},
 			{makeTag("TRQN"), "TradeRequestGameNotificationController"},
+			{makeTag("UAPN"), "UnspentAttributePointsGameNotificationController"},
+			{makeTag("USPN"), "UnspentSkillPointsGameNotificationController"},
 		};
 		return names;
 	}

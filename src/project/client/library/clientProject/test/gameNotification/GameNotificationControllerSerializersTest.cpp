@@ -1,4 +1,4 @@
-// The twelve controller kinds' blocks of the controller table: each read from hand-made bytes
+// The twenty controller kinds' blocks of the controller table: each read from hand-made bytes
 // and written back the same, the older versions two kinds still accept, the fatal unknown
 // versions, the editing groups and the warnings of empty settings.
 #include "GameNotificationControllersTestKit.h"
@@ -6,6 +6,7 @@
 
 
 #include "shared/data/DataEncoder.h"
+#include "shared/inventory/ItemRarityTable.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -57,6 +58,32 @@ namespace GameNotificationControllerSerializersTestNamespace
 		return tree;
 	}
 
+	DataFileBuilder platinumKindBlock(std::string const & version = "0000")
+	{
+		DataFileBuilder tree;
+		tree.form("PCHN").form(version).end().end();
+		return tree;
+	}
+
+	DataFileBuilder reminderKindBlock(int8 const delay = 7, std::string const & version = "0000")
+	{
+		DataFileBuilder tree;
+		tree.form("RAGN").form(version).chunk("DATA").i8(delay, "displayDelay (days)").end();
+		tree.form("SSWA").chunk("0000").str("register", "windowName").str("trial", "context").str(std::string(), "objectTemplate").end().end().end().end();
+		return tree;
+	}
+
+	DataFileBuilder rareItemKindBlock(std::vector<std::string> const & rarities = {"epic", "legendary"}, std::string const & version = "0000")
+	{
+		DataFileBuilder tree;
+		tree.form("RARN").form(version).chunk("DATA");
+		for (std::string const & rarity : rarities)
+			tree.str(rarity, "rarity");
+		tree.end();
+		tree.form("SSWA").chunk("0000").str("inventory", "windowName").str("bag", "context").str(std::string(), "objectTemplate").end().end().end().end();
+		return tree;
+	}
+
 	void readKindBlock(GameNotificationControllerSerializer & serializer, DataFileBuilder const & tree)
 	{
 		std::string const bytes = tree.toIff();
@@ -91,13 +118,34 @@ namespace GameNotificationControllerSerializersTestNamespace
 			{"GuildInvitationGameNotificationController", makeKindSerializer<GuildInvitationGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("GLDN", "0001")},
 			{"MissionReadyForCompletionGameNotificationController", makeKindSerializer<MissionReadyForCompletionGameNotificationControllerNamespace::ControllerSerializer>(), pageKindBlock("MRCN", "0001", "SMNA")},
 			{"PendingFriendRequestGameNotificationController", makeKindSerializer<PendingFriendRequestGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("PFRN")},
+			{"PlatinumChangedGameNotificationController", makeKindSerializer<PlatinumChangedGameNotificationControllerNamespace::ControllerSerializer>(), platinumKindBlock()},
+			{"PurchasedAbilityEffectExpiredGameNotificationController", makeKindSerializer<PurchasedAbilityEffectExpiredGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("PAEN")},
+			{"QuestCompletedGameNotificationController", makeKindSerializer<QuestCompletedGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("QCPN")},
+			{"QuestGrantedGameNotificationController", makeKindSerializer<QuestGrantedGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("QGRN")},
+			{"RareItemGameNotificationController", makeKindSerializer<RareItemGameNotificationControllerNamespace::ControllerSerializer>(), rareItemKindBlock()},
+			{"RegisterAccountGameNotificationController", makeKindSerializer<RegisterAccountGameNotificationControllerNamespace::ControllerSerializer>(), reminderKindBlock()},
 			{"TellGameNotificationController", makeKindSerializer<TellGameNotificationControllerNamespace::ControllerSerializer>(), tellKindBlock()},
 			{"TradeRequestGameNotificationController", makeKindSerializer<TradeRequestGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("TRQN")},
+			{"UnspentAttributePointsGameNotificationController", makeKindSerializer<UnspentAttributePointsGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("UAPN")},
+			{"UnspentSkillPointsGameNotificationController", makeKindSerializer<UnspentSkillPointsGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("USPN")},
 		};
 	}
 
 	class GameNotificationControllerSerializersTest : public GameNotificationFixture
 	{
+	protected:
+		// The item rarity table of those names, whose choices the rarities' editing list offers.
+		void loadRarities(std::vector<std::string> const & names)
+		{
+			DataFileBuilder rarities;
+			rarities.form("RART").form("0004");
+			for (std::string const & name : names)
+				rarities.chunk("RRTY").str(name).u32(0xFFFFFFFFu).f32(1.0f).i8(1).f32(1.0f).f32(1.0f).end();
+			rarities.end().end();
+			m_kit.writeFile(ItemRarityTable::cms_fileName, rarities.toIff());
+			ItemRarityTable::install();
+			ItemRarityTable::load();
+		}
 	};
 }
 
@@ -105,6 +153,7 @@ using namespace GameNotificationControllerSerializersTestNamespace;
 
 TEST_F(GameNotificationControllerSerializersTest, eachKindReadsItsHandMadeBlockAndWritesTheSameBack)
 {
+	loadRarities({"common", "epic", "legendary"});
 	for (SerializedKind const & kind : allSerializedKinds())
 	{
 		SCOPED_TRACE(kind.name);
@@ -131,6 +180,23 @@ TEST_F(GameNotificationControllerSerializersTest, eachKindReadsItsHandMadeBlockA
 	readKindBlock(guild, statusKindBlock("GLDN", "0001"));
 	EXPECT_EQ(guild.getSettings().windowName, "friends");
 	EXPECT_EQ(guild.getSettings().context, "list");
+
+	// The reminder's delay (a signed byte) and the rarities, each in its editing group.
+	RegisterAccountGameNotificationControllerNamespace::ControllerSerializer reminder;
+	readKindBlock(reminder, reminderKindBlock(-3));
+	EXPECT_EQ(reminder.displayDelay, -3);
+	EXPECT_EQ(reminder.getSettings().windowName, "register");
+	DataEncoder reminderEncoder;
+	reminder.encodeData(reminderEncoder);
+	EXPECT_EQ(reminderEncoder.getEntryName(0), "ControllerData");
+	RareItemGameNotificationControllerNamespace::ControllerSerializer rare;
+	readKindBlock(rare, rareItemKindBlock({"epic", "epic", ""}));
+	EXPECT_EQ(rare.rarities, (std::vector<CrcString>{CrcString("epic"), CrcString("epic"), CrcString()}));
+	readKindBlock(rare, rareItemKindBlock({}));
+	EXPECT_TRUE(rare.rarities.empty());
+	DataEncoder rareEncoder;
+	rare.encodeData(rareEncoder);
+	EXPECT_EQ(rareEncoder.getEntryName(0), "RarityData");
 }
 
 TEST_F(GameNotificationControllerSerializersTest, oldGuildAndMissionBlocksAreAcceptedAndLeaveTheSettingsAsTheyWere)
@@ -174,6 +240,14 @@ TEST_F(GameNotificationControllerSerializersTest, anUnknownVersionEndsTheProgram
 		{makeKindSerializer<AutoAdvancementGameNotificationControllerNamespace::ControllerSerializer>(), advancementKindBlock("0001")},
 		{makeKindSerializer<ChatMutedGameNotificationControllerNamespace::ControllerSerializer>(), pageKindBlock("MUTN", "0001", "OIWA")},
 		{makeKindSerializer<MissionReadyForCompletionGameNotificationControllerNamespace::ControllerSerializer>(), pageKindBlock("MRCN", "0002", "SMNA")},
+		{makeKindSerializer<PlatinumChangedGameNotificationControllerNamespace::ControllerSerializer>(), platinumKindBlock("0001")},
+		{makeKindSerializer<PurchasedAbilityEffectExpiredGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("PAEN", "0001")},
+		{makeKindSerializer<QuestCompletedGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("QCPN", "0001")},
+		{makeKindSerializer<QuestGrantedGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("QGRN", "0001")},
+		{makeKindSerializer<RareItemGameNotificationControllerNamespace::ControllerSerializer>(), rareItemKindBlock({"epic"}, "0001")},
+		{makeKindSerializer<RegisterAccountGameNotificationControllerNamespace::ControllerSerializer>(), reminderKindBlock(7, "0001")},
+		{makeKindSerializer<UnspentAttributePointsGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("UAPN", "0001")},
+		{makeKindSerializer<UnspentSkillPointsGameNotificationControllerNamespace::ControllerSerializer>(), statusKindBlock("USPN", "0001")},
 	};
 	for (Case const & c : cases)
 	{
@@ -191,6 +265,31 @@ TEST_F(GameNotificationControllerSerializersTest, anEmptyWindowNameWarnsNamingTh
 	readKindBlock(guild, statusKindBlock("GLDN", "0001"));
 	guild.validate();
 	EXPECT_TRUE(m_errors.takeWarnings().empty());
+}
+
+TEST_F(GameNotificationControllerSerializersTest, aDelayOutsideAMonthAndARarityTheTableDoesNotKnowWarnButStay)
+{
+	RegisterAccountGameNotificationControllerNamespace::ControllerSerializer reminder;
+	for (int8 const delay : {int8(1), int8(30)})
+	{
+		readKindBlock(reminder, reminderKindBlock(delay));
+		reminder.validate();
+		EXPECT_TRUE(m_errors.takeWarnings().empty()) << int(delay);
+	}
+	for (int8 const delay : {int8(0), int8(31), int8(-2)})
+	{
+		readKindBlock(reminder, reminderKindBlock(delay));
+		reminder.validate();
+		EXPECT_EQ(m_errors.takeWarnings(), std::vector<std::string>{"The display delay (in days), which is currently set at " + std::to_string(delay) + ", should be between 1 and 30."});
+		EXPECT_EQ(reminder.displayDelay, delay);
+	}
+
+	loadRarities({"epic"});
+	RareItemGameNotificationControllerNamespace::ControllerSerializer rare;
+	readKindBlock(rare, rareItemKindBlock({"epic", "legendary"}));
+	rare.validate();
+	EXPECT_EQ(m_errors.takeWarnings(), std::vector<std::string>{"RareItemGameNotificationController:  Specified rarity [legendary] which does not exist in the ItemRarityTable"});
+	EXPECT_EQ(rare.rarities.size(), 2u);
 }
 
 namespace GameNotificationControllerSerializersTestNamespace
@@ -269,12 +368,18 @@ TEST(GameNotificationKindsFuzzCorpus, writeSeeds)
 	std::vector<GameNotificationControllersTestKit::KindEntry> const older{{"GLDN", "Old guild", statusKindBlock("GLDN", "0000")}, {"MRCN", "Old mission", pageKindBlock("MRCN", "0000", "SMNA")},
 		{"TELN", "Odd tell", tellKindBlock("0007")}};
 	std::vector<GameNotificationControllersTestKit::KindEntry> const unknown{{"FOLN", "Newer", statusKindBlock("FOLN", "0001")}, {"ADVN", "Newer", advancementKindBlock("0001")}};
+	std::vector<GameNotificationControllersTestKit::KindEntry> const unknownOfTheAccount{{"PCHN", "Newer", platinumKindBlock("0001")}, {"RARN", "Newer", rareItemKindBlock({"epic"}, "0001")}};
+	std::vector<GameNotificationControllersTestKit::KindEntry> const oddData{{"RAGN", "Odd delay", reminderKindBlock(-128)}, {"RARN", "No rarity", rareItemKindBlock({})},
+		{"RARN", "Empty rarities", rareItemKindBlock({"", "", "epic"})}};
 	std::vector<std::pair<std::string, std::string>> const seeds{
 		{"starter-kit", ClientGameKitFiles::makeGameNotificationControllerTable()},
 		{"every-kind", GameNotificationControllersTestKit::controllerTable(every).toIff()},
 		{"every-kind-xml", GameNotificationControllersTestKit::controllerTable(every).toXml()},
 		{"older-versions", GameNotificationControllersTestKit::controllerTable(older).toIff2()},
 		{"unknown-versions", GameNotificationControllersTestKit::controllerTable(unknown).toIff()},
+		{"unknown-account-versions", GameNotificationControllersTestKit::controllerTable(unknownOfTheAccount).toIff()},
+		{"odd-reminder-and-rarities", GameNotificationControllersTestKit::controllerTable(oddData).toIff()},
+		{"odd-reminder-and-rarities-xml", GameNotificationControllersTestKit::controllerTable(oddData).toXml()},
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;

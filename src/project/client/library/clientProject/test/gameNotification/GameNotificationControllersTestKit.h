@@ -12,8 +12,11 @@
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/mission/MissionProgressEvents.h"
 #include "shared/player/SessionPreferences.h"
+#include "shared/quest/QuestEvents.h"
 
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/skill/SkillEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -87,6 +90,11 @@ namespace GameNotificationControllersTestKit
 			GetGuildInvitationsQuery::get().subscribe(m_player, this, &PlayerAnswers::answerGuildInvitations);
 			GetNumberOfPendingFriendsQuery::get().subscribe(m_player, this, &PlayerAnswers::answerPendingFriends);
 			GetObjectByIdQuery::get().subscribe(m_player, this, &PlayerAnswers::answerObject);
+			GetActiveQuestsQuery::get().subscribe(m_player, this, &PlayerAnswers::answerActiveQuests);
+			GetNumberOfAttributePointsQuery::get().subscribe(m_player, this, &PlayerAnswers::answerAttributePoints);
+			GetNumberOfSkillPointsQuery::get().subscribe(m_player, this, &PlayerAnswers::answerSkillPoints);
+			GetPlatinumAvailableQuery::get().subscribe(m_player, this, &PlayerAnswers::answerPlatinum);
+			GetAccountIdQuery::get().subscribe(m_player, this, &PlayerAnswers::answerAccountId);
 		}
 
 		~PlayerAnswers()
@@ -99,6 +107,11 @@ namespace GameNotificationControllersTestKit
 			GetGuildInvitationsQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerGuildInvitations);
 			GetNumberOfPendingFriendsQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerPendingFriends);
 			GetObjectByIdQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerObject);
+			GetActiveQuestsQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerActiveQuests);
+			GetNumberOfAttributePointsQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerAttributePoints);
+			GetNumberOfSkillPointsQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerSkillPoints);
+			GetPlatinumAvailableQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerPlatinum);
+			GetAccountIdQuery::get().unsubscribe(m_player, this, &PlayerAnswers::answerAccountId);
 		}
 
 		PlayerAnswers(PlayerAnswers const &) = delete;
@@ -112,6 +125,11 @@ namespace GameNotificationControllersTestKit
 		std::vector<std::string> guildInvitations;
 		uint32 pendingFriends = 0;
 		std::map<uint32, std::shared_ptr<Object>> objects;
+		ActiveQuests activeQuests;
+		int32 attributePoints = 0;
+		int32 skillPoints = 0;
+		int32 platinum = 0;
+		UniqueId accountId;
 
 	private:
 		UniqueId const * answerCharacterId() { return &characterId; }
@@ -121,6 +139,11 @@ namespace GameNotificationControllersTestKit
 		SocialManager::FriendList const * answerFriends() { return &friends; }
 		std::vector<std::string> const * answerGuildInvitations() { return &guildInvitations; }
 		uint32 answerPendingFriends() { return pendingFriends; }
+		ActiveQuests const * answerActiveQuests() { return &activeQuests; }
+		int32 answerAttributePoints() { return attributePoints; }
+		int32 answerSkillPoints() { return skillPoints; }
+		int32 answerPlatinum() { return platinum; }
+		UniqueId const * answerAccountId() { return &accountId; }
 		std::shared_ptr<Object> answerObject(uint32 const id)
 		{
 			std::map<uint32, std::shared_ptr<Object>>::const_iterator const found = objects.find(id);

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_GameNotificationKindsTestKit_H
 #define INCLUDED_GameNotificationKindsTestKit_H
 
-// The game's twelve controller kinds, registered as the client's set-up registers them, for
+// The game's twenty controller kinds, registered as the client's set-up registers them, for
 // the tests and the fuzz target that need them all.
 #include "shared/gameNotification/controller/AchievementAddedGameNotificationController.h"
 #include "shared/gameNotification/controller/AutoAdvancementGameNotificationController.h"
@@ -13,8 +13,16 @@
 #include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
 #include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
 #include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/PlatinumChangedGameNotificationController.h"
+#include "shared/gameNotification/controller/PurchasedAbilityEffectExpiredGameNotificationController.h"
+#include "shared/gameNotification/controller/QuestCompletedGameNotificationController.h"
+#include "shared/gameNotification/controller/QuestGrantedGameNotificationController.h"
+#include "shared/gameNotification/controller/RareItemGameNotificationController.h"
+#include "shared/gameNotification/controller/RegisterAccountGameNotificationController.h"
 #include "shared/gameNotification/controller/TellGameNotificationController.h"
 #include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/UnspentAttributePointsGameNotificationController.h"
+#include "shared/gameNotification/controller/UnspentSkillPointsGameNotificationController.h"
 
 namespace GameNotificationKindsTestKit
 {
@@ -31,8 +39,16 @@ namespace GameNotificationKindsTestKit
 		GuildInvitationGameNotificationController::install();
 		MissionReadyForCompletionGameNotificationController::install();
 		PendingFriendRequestGameNotificationController::install();
+		PlatinumChangedGameNotificationController::install();
+		PurchasedAbilityEffectExpiredGameNotificationController::install();
+		QuestCompletedGameNotificationController::install();
+		QuestGrantedGameNotificationController::install();
+		RareItemGameNotificationController::install();
+		RegisterAccountGameNotificationController::install();
 		TellGameNotificationController::install();
 		TradeRequestGameNotificationController::install();
+		UnspentAttributePointsGameNotificationController::install();
+		UnspentSkillPointsGameNotificationController::install();
 	}
 }
 

@@ -298,7 +298,7 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), LoginSuccessMessage::getStaticType())->getName(), "LoginSuccessMessageHandler");
 	EXPECT_EQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()) != nullptr, dailyRewardHandledBefore);
 	// The notification manager came before the window system, which answers on its context;
-	// the starter kit's controller table makes each of the twelve kinds the set-up registers,
+	// the starter kit's controller table makes each of the twenty kinds the set-up registers,
 	// in the tags' order.
 	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 	ASSERT_TRUE(notifications);
@@ -306,7 +306,7 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	runEntryNamed("GameNotificationControllerTable");
 	std::vector<std::shared_ptr<GameNotificationController>> controllers;
 	GameNotificationControllerTable::createControllers(std::make_shared<Object>(), nullptr, controllers);
-	ASSERT_EQ(controllers.size(), 12u);
+	ASSERT_EQ(controllers.size(), 20u);
 	for (size_t index = 1; index < controllers.size(); ++index)
 		EXPECT_LT(controllers[index - 1]->getTag(), controllers[index]->getTag());
 	ExitChain::run();

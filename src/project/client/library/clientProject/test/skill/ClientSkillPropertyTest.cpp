@@ -135,6 +135,31 @@ TEST_F(PlayerRecordsFixture, thePointsLeftFollowTheRanksTheLevelAndRespecs)
 	EXPECT_FALSE(changed);
 }
 
+TEST_F(PlayerRecordsFixture, theServersRankAnswersTellThePointsLeft)
+{
+	HeroBaselines baselines;
+	baselines.player.level = 2;
+	baselines.skills = skillBlock({}, {});
+	Object & hero = createHero(baselines);
+	struct Told
+	{
+		std::vector<int32> points;
+		void onChanged(int32 const available) { points.push_back(available); }
+	} told;
+	AvailableSkillPointsChangedEvent::get().subscribe(hero, &told, &Told::onChanged);
+
+	// Level 2 grants 2 points: ranking a skill leaves 1, another rank 0, a respec all 2 again.
+	static_cast<void>(exchange({ZoneFrames::skillRankChanged(cs_fire, 1)}));
+	static_cast<void>(exchange({ZoneFrames::skillRankChanged(cs_ice, 1)}));
+	bool changed = false;
+	RespecSkillsEvent::fire(hero, changed);
+	EXPECT_EQ(told.points, (std::vector<int32>{1, 0, 2}));
+	// A respec that finds no rank tells nothing.
+	RespecSkillsEvent::fire(hero, changed);
+	EXPECT_EQ(told.points.size(), 3u);
+	AvailableSkillPointsChangedEvent::get().unsubscribe(hero, &told, &Told::onChanged);
+}
+
 TEST_F(PlayerRecordsFixture, aRespecWithoutRanksLeavesTheSharedResultOfTheOthers)
 {
 	Object & hero = createHero();

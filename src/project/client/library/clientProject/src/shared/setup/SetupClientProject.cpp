@@ -48,8 +48,16 @@
 #include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
 #include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
 #include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/PlatinumChangedGameNotificationController.h"
+#include "shared/gameNotification/controller/PurchasedAbilityEffectExpiredGameNotificationController.h"
+#include "shared/gameNotification/controller/QuestCompletedGameNotificationController.h"
+#include "shared/gameNotification/controller/QuestGrantedGameNotificationController.h"
+#include "shared/gameNotification/controller/RareItemGameNotificationController.h"
+#include "shared/gameNotification/controller/RegisterAccountGameNotificationController.h"
 #include "shared/gameNotification/controller/TellGameNotificationController.h"
 #include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/UnspentAttributePointsGameNotificationController.h"
+#include "shared/gameNotification/controller/UnspentSkillPointsGameNotificationController.h"
 #include "shared/interaction/ClientBarkPropertyTemplate.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
 #include "shared/interaction/ClientUsablePropertyTemplate.h"
@@ -303,8 +311,16 @@ void SetupClientProject::install()
 	GuildInvitationGameNotificationController::install();
 	MissionReadyForCompletionGameNotificationController::install();
 	PendingFriendRequestGameNotificationController::install();
+	PlatinumChangedGameNotificationController::install();
+	PurchasedAbilityEffectExpiredGameNotificationController::install();
+	QuestCompletedGameNotificationController::install();
+	QuestGrantedGameNotificationController::install();
+	RareItemGameNotificationController::install();
+	RegisterAccountGameNotificationController::install();
 	TellGameNotificationController::install();
 	TradeRequestGameNotificationController::install();
+	UnspentAttributePointsGameNotificationController::install();
+	UnspentSkillPointsGameNotificationController::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.

@@ -107,10 +107,12 @@ void ClientSkillProperty::onRespec(bool & changed)
 	ranks.clear();
 	updateNumberOfSkillPoints();
 	changed = true;
+	AvailableSkillPointsChangedEvent::fire(getOwner(), getNumberOfSkillPoints());
 }
 
 void ClientSkillProperty::onSkillRankChanged(CrcString const & skillName, uint8 const rank)
 {
 	getRanksForChange()[skillName] = rank;
 	updateNumberOfSkillPoints();
+	AvailableSkillPointsChangedEvent::fire(getOwner(), getNumberOfSkillPoints());
 }

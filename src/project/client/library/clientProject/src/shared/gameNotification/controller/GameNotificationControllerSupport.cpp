@@ -26,12 +26,21 @@ void ShowStatusWindowControllerSerializer::read(DataFileReadInterface & reader)
 	if (reader.getCurrentTag() == m_version)
 	{
 		reader.enterForm(m_version);
+		readOwnData(reader);
 		ShowStatusWindowGameNotificationActionSerializer::read(m_settings, reader);
 		reader.exitForm();
 	}
 	else if (!readOlderVersion(reader))
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.exitForm();
+}
+
+void ShowStatusWindowControllerSerializer::readOwnData(DataFileReadInterface &)
+{
+}
+
+void ShowStatusWindowControllerSerializer::writeOwnData(DataFileWriteInterface &) const
+{
 }
 
 bool ShowStatusWindowControllerSerializer::readOlderVersion(DataFileReadInterface &)
@@ -43,6 +52,7 @@ void ShowStatusWindowControllerSerializer::write(DataFileWriteInterface & writer
 {
 	writer.insertForm(m_tag);
 	writer.insertForm(m_version);
+	writeOwnData(writer);
 	ShowStatusWindowGameNotificationActionSerializer::write(m_settings, writer);
 	writer.exitForm();
 	writer.exitForm();

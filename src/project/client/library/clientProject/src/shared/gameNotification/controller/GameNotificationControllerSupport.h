@@ -23,7 +23,8 @@ class Object;
 //   FORM the kind's tag > FORM version > FORM "SSWA" (the page's window name, context and
 //   object template)
 //
-// and the per-character flags a kind keeps in the session preferences. Another version tag
+// (a kind may keep its own blocks in the version form before "SSWA"), and the per-character
+// flags a kind keeps in the session preferences. Another version tag
 // ends the program, as a broken controller table would everywhere (kept on purpose).
 class ShowStatusWindowControllerSerializer : public GameNotificationControllerSerializer
 {
@@ -41,6 +42,10 @@ public:
 	std::shared_ptr<GameNotificationAction> createAction(std::shared_ptr<Object> const & player, std::string const & contextOverride, int32 value) const;
 
 protected:
+	// A kind whose version form holds its own blocks before the settings reads and writes
+	// them here.
+	virtual void readOwnData(DataFileReadInterface & reader);
+	virtual void writeOwnData(DataFileWriteInterface & writer) const;
 	// A kind that still accepts an older version of its block reads it here, positioned at the
 	// version form, and answers true; false makes the version fatal.
 	virtual bool readOlderVersion(DataFileReadInterface & reader);

@@ -11,6 +11,17 @@ void SetSkillSlotEvent::fire(EventContextOwner & object, int32 const slotIndex, 
 	get().fire(object, slotIndex, skillName);
 }
 
+EventType<int32> const & AvailableSkillPointsChangedEvent::get()
+{
+	static EventType<int32> const s_type("AvailableSkillPointsChangedEvent");
+	return s_type;
+}
+
+void AvailableSkillPointsChangedEvent::fire(EventContextOwner & object, int32 const availablePoints)
+{
+	get().fire(object, availablePoints);
+}
+
 EventType<CrcString const &> const & AddSkillEvent::get()
 {
 	static EventType<CrcString const &> const s_type("AddSkillEvent");

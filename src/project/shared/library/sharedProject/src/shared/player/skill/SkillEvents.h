@@ -26,6 +26,14 @@ struct AddSkillEvent
 	static void fire(EventContextOwner & object, CrcString const & skillName);
 };
 
+// Fired on a character's object by its skill property after the server changed a rank or
+// reset the ranks: the skill points now left to spend.
+struct AvailableSkillPointsChangedEvent
+{
+	static EventType<int32> const & get();
+	static void fire(EventContextOwner & object, int32 availablePoints);
+};
+
 // The queries a character's skill property answers, each with the asker's default for an
 // object that nobody answers for.
 
