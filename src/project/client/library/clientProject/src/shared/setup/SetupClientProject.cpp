@@ -132,6 +132,9 @@
 #include "shared/motion/MotionSimpleMessageHandler.h"
 #include "shared/motion/MoveToMessageHandler.h"
 #include "shared/motion/SetSpeedMultiplierMessageHandler.h"
+#include "shared/tutorial/CameraRotatedBySwipeTutorialEventMonitorTemplate.h"
+#include "shared/tutorial/CameraZoomedTutorialEventMonitorTemplate.h"
+#include "shared/tutorial/TutorialGameEventTutorialEventMonitorTemplate.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -305,6 +308,11 @@ void SetupClientProject::install()
 	PendingFriendRequestGameNotificationController::install();
 	TellGameNotificationController::install();
 	TradeRequestGameNotificationController::install();
+
+	// The tutorial's event monitor kinds, after the controllers.
+	CameraRotatedBySwipeTutorialEventMonitorTemplate::install();
+	CameraZoomedTutorialEventMonitorTemplate::install();
+	TutorialGameEventTutorialEventMonitorTemplate::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.

@@ -1,0 +1,113 @@
+// The road through the kit's tutorial: in the newbie dungeon the zone server holds the map
+// step's zone flag on the player at the zone setup, adds it again and adds the swipe step's
+// flag. Swipes on the world view of +1.0 and -0.6 radians pass the step's 90 degrees: the
+// client tells the server once, with the step's name; the server removes the flag, and the
+// same swipes tell nothing more. The map step, opened without an add, is told once for its
+// tutorial game event by its exact name.
+#include "RoadTestFixture.h"
+
+#include "shared/game/SessionEvents.h"
+
+#include "shared/core/Crc.h"
+#include "shared/core/CrcString.h"
+
+#include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/TutorialKitFiles.h"
+
+using namespace RoadTestNamespace;
+
+namespace RoadTutorialTestNamespace
+{
+	uint32_t const cs_swipeFlag = wireTypeId(TutorialKitFiles::cms_swipeZoneFlag);
+	uint32_t const cs_mapFlag = wireTypeId(TutorialKitFiles::cms_mapZoneFlag);
+
+	// The entries' CRCs of the "TutorialEventOccurred" the zone heard while its flags stood.
+	struct TutorialHeard
+	{
+		std::vector<uint32_t> steps;
+	};
+
+	// The player enters the newbie dungeon holding the map step's flag; the zone adds that
+	// flag again and the swipe step's, waits for the first step told, then removes the swipe
+	// step's flag.
+	bool teach(TestZoneServer & zone, TutorialHeard & heard)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
+			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {cs_mapFlag}, 0, false),
+			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
+			ZoneFrames::zoneFlag("AddZoneFlag", cs_mapFlag), ZoneFrames::zoneFlag("AddZoneFlag", cs_swipeFlag)};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+			return false;
+		WireFrame frame;
+		while (zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("TutorialEventOccurred"))
+			{
+				WireParser fields(frame.payload);
+				heard.steps.push_back(fields.u32());
+				return fields.ok() && zone.send(ZoneFrames::zoneFlag("RemoveZoneFlag", cs_swipeFlag));
+			}
+		return false;
+	}
+
+	class RoadTutorialTest : public RoadTest
+	{
+	protected:
+		static std::shared_ptr<DynamicData> const & sessionOf(Window & window)
+		{
+			return static_cast<ClientGameServerWindow &>(window).getSession();
+		}
+
+		static void swipe(Window & window)
+		{
+			LocalEventContext & context = *sessionOf(window)->getSessionContext();
+			CameraRotatedBySwipeEvent::get().fire(context, 1.0f);
+			CameraRotatedBySwipeEvent::get().fire(context, -0.6f);
+		}
+
+		TutorialHeard m_heard;
+	};
+}
+
+using namespace RoadTutorialTestNamespace;
+
+TEST_F(RoadTutorialTest, inTheNewbieDungeonTheKitsStepsAreToldOnceEachWhileTheirFlagsStand)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, &m_patch, m_zone, [this](TestZoneServer & zone) { return teach(zone, m_heard); });
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	bool managed = false;
+	// Both flags there: the swipes, then the map's event in another case and by its name.
+	road.run("ClientGameServerWindow", [&managed](Window & window) {
+		managed = sessionOf(window)->getTutorialManager() != nullptr;
+		swipe(window);
+		LocalEventContext & context = *sessionOf(window)->getSessionContext();
+		TutorialGameEvent::fire(context, CrcString("Opened_Map"));
+		TutorialGameEvent::fire(context, CrcString(TutorialKitFiles::cms_mapGameEvent));
+	}, [](Window & window) { return sessionOf(window)->hasZoneFlag(cs_swipeFlag) && sessionOf(window)->hasZoneFlag(cs_mapFlag); });
+	// The server removed the swipe step's flag: the same swipes again.
+	road.run("ClientGameServerWindow", &RoadTutorialTest::swipe, [this](Window & window) {
+		m_clock.advanceSeconds(0.1);
+		return !sessionOf(window)->hasZoneFlag(cs_swipeFlag);
+	});
+	// A few frames for anything that would still be sent.
+	road.run("ClientGameServerWindow", [](Window &) {}, [frames = 0](Window &) mutable { return ++frames == 3; });
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+
+	EXPECT_TRUE(managed);
+	EXPECT_EQ(m_heard.steps, std::vector<uint32_t>{wireTypeId(TutorialKitFiles::cms_swipeEntryName)});
+	// After the swipe step: the map step once, and nothing else of the tutorial.
+	std::vector<uint32_t> toldAfter;
+	for (WireFrame const & frame : login.zoneFramesAfterWhole)
+		if (frame.type == wireTypeId("TutorialEventOccurred"))
+		{
+			WireParser fields(frame.payload);
+			toldAfter.push_back(fields.u32());
+		}
+	EXPECT_EQ(toldAfter, std::vector<uint32_t>{wireTypeId(TutorialKitFiles::cms_mapEntryName)});
+}
