@@ -89,7 +89,9 @@ TEST_F(TutorialEventMonitorsTest, eachKindReadsItsBlockInIffAndXmlAndWritesItBac
 			EXPECT_EQ(writtenAsTree(*again, tree), tree.describe());
 		}
 	}
-	EXPECT_TRUE(m_errors.warnings().empty());
+	// Nothing but the XML writer's notice that its text went to no file.
+	for (std::string const & warning : takeWarnings())
+		EXPECT_NE(warning.find("has not been written"), std::string::npos) << warning;
 }
 
 TEST_F(TutorialEventMonitorsTest, theKindsAreRegisteredWithTheirDefaultsAndEditingFields)
@@ -135,9 +137,9 @@ TEST_F(TutorialEventMonitorsTest, validationWarnsOfANegativeValueAndAnEmptyConte
 	for (Case const & test : cases)
 	{
 		SCOPED_TRACE(test.tag);
-		m_errors->warnings.clear();
+		takeWarnings();
 		read(monitorBlock(test.tag, test.amount, test.context).toIff())->validate(CrcString("step"));
-		EXPECT_EQ(m_errors.warnings(), test.warnings);
+		EXPECT_EQ(takeWarnings(), test.warnings);
 	}
 }
 

@@ -40,6 +40,7 @@ namespace TutorialManagerTestNamespace
 		// Turns, zooms and opens the map as the player would, once each, enough for every step.
 		std::vector<uint32> actAndTakeSent()
 		{
+			m_side->takeReports();
 			CameraRotatedBySwipeEvent::get().fire(*m_context, 1.0f);
 			CameraRotatedBySwipeEvent::get().fire(*m_context, -0.6f);
 			CameraZoomedEvent::get().fire(*m_context, 6.0f);
@@ -71,6 +72,7 @@ TEST_F(TutorialManagerTest, aFlagAddedOpensItsStepsWhichTellTheServerUntilTheFla
 	RemoveZoneFlagEvent::fire(*m_context, crcOf("look"));
 	EXPECT_EQ(actAndTakeSent(), std::vector<uint32>{crcOf("map")});
 	// The closed steps' monitors stopped listening.
+	m_side->takeReports();
 	CameraRotatedBySwipeEvent::get().fire(*m_context, 3.0f);
 	EXPECT_TRUE(m_side->takeReports().empty());
 
@@ -128,7 +130,7 @@ TEST_F(TutorialManagerTest, theKitsTwoStepsWaitForASwipeOfNinetyDegreesAndTheMap
 	ASSERT_EQ(TutorialTable::getEntries().size(), 2u);
 	for (std::shared_ptr<TutorialTable::Entry const> const & entry : TutorialTable::getEntries())
 		entry->eventMonitorTemplate->validate(entry->name);
-	EXPECT_TRUE(m_errors.warnings().empty());
+	EXPECT_EQ(takeWarnings(), std::vector<std::string>());
 	makeManager();
 	AddZoneFlagEvent::fire(*m_context, crcOf(TutorialKitFiles::cms_swipeZoneFlag));
 	AddZoneFlagEvent::fire(*m_context, crcOf(TutorialKitFiles::cms_mapZoneFlag));

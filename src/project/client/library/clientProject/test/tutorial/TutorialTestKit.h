@@ -148,8 +148,20 @@ namespace TutorialTestKit
 		void loadTable(std::string const & bytes)
 		{
 			m_kit.writeFile(TutorialTable::cms_fileName, bytes);
-			TutorialTable::install();
+			if (!m_tableInstalled)
+				TutorialTable::install();
+			m_tableInstalled = true;
 			TutorialTable::load();
+		}
+
+		// The warnings since the last call, without the place they were made.
+		std::vector<std::string> takeWarnings()
+		{
+			std::vector<std::string> texts;
+			for (std::string const & warning : m_errors->warnings)
+				texts.push_back(warning.substr(warning.find("WARNING ") == std::string::npos ? 0 : warning.find("WARNING ") + 8));
+			m_errors->warnings.clear();
+			return texts;
 		}
 
 		static std::shared_ptr<TutorialEventMonitorTemplate const> read(std::string const & bytes)
@@ -160,6 +172,7 @@ namespace TutorialTestKit
 
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
+		bool m_tableInstalled = false;
 		std::shared_ptr<LocalEventContext> m_context = std::make_shared<LocalEventContext>();
 		std::unique_ptr<SessionSide> m_side = std::make_unique<SessionSide>(m_context);
 	};
