@@ -1,5 +1,6 @@
 // The game library registers no tutorial event monitor kind (the client's set-up registers
-// them), so its tests read the starter kit's tutorial table without its entries.
+// them), so its tests and fuzz targets read the starter kit's tutorial table without its
+// entries.
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/TutorialKitFiles.h"
 #include "testSupport/TestDataKit.h"
