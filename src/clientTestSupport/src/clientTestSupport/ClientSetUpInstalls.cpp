@@ -11,6 +11,7 @@
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/player/tutorial/TutorialEventMonitorTemplateFactory.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
 #include "shared/quest/QuesterPropertyTemplate.h"
 
@@ -49,6 +50,9 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 		ConversationPropertyTemplate::install();
 	installGameQuestKinds();
 	installSubEffectFactories();
+	// The client's set-up registers its tutorial event monitor kinds with it.
+	if (!TutorialEventMonitorTemplateFactory::isInstalled())
+		TutorialEventMonitorTemplateFactory::install();
 }
 
 void ClientSetUpInstalls::installSubEffectFactories()

@@ -10,7 +10,8 @@ namespace ClientSetUpInstalls
 	// ("SKIL"), mission progress ("MISP"), goal ("GOLP"), inventory ("INVN"), conversation
 	// ("CVNP", with its default file), quester and quest provider property templates, each
 	// unless its tag is bound already; the exit chain takes
-	// them down. Also the sub-effect factories.
+	// them down. Also the sub-effect factories, and the tutorial event monitor template
+	// factory unless it is installed.
 	void installReplacedGameKinds();
 
 	// The client engine's two sub-effect factories, which the client's own track kind joins.

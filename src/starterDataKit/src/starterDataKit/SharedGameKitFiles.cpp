@@ -2,6 +2,7 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/TutorialKitFiles.h"
 #include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -434,45 +435,7 @@ std::string SharedGameKitFiles::makeLeaderboardTable()
 
 std::string SharedGameKitFiles::makeTutorialTable()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-		writer.insertForm(makeTag("TUTT"));
-		writer.insertForm(makeTag("0001"));
-		writer.insertForm(makeTag("TUTE"));
-		writer.exitForm();
-		writer.insertForm(makeTag("UICT"));
-		writer.insertForm(makeTag("UICT"));
-		writer.insertForm(makeTag("0002"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString(cms_tutorialCategoryName, "Name");
-		writer.writeBool(false, "Initiate On Character Create");
-		writer.writeBool(false, "Can Be Reset By Player");
-		writer.writeBool(false, "Part Of Character Creation");
-		writer.writeString("", "Followup Category");
-		writer.exitChunk();
-		writer.insertForm(makeTag("STGE"));
-		// Name, completion method (0 page view, 1 ui event), page, hardware action (4 joystick).
-		for (auto const & [name, method, page, hardware] : {std::tuple<char const *, int32, char const *, int32>{cms_tutorialPageStageName, 0, cms_tutorialPageName, 0}, {cms_tutorialMoveStageName, 1, "", 4}})
-		{
-			writer.insertForm(makeTag("STGE"));
-			writer.insertForm(makeTag("0002"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString(name, "Name");
-			writer.writeBool(false, "Hides Category From Ui");
-			writer.writeInt32(method, "Completion Method");
-			writer.writeInt32(0, "Completion Duration");
-			writer.writeString(page, "Completion Ui Page View");
-			writer.writeInt32(hardware, "Additional Completion Ui Hardware Action");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		}
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-	});
+	return TutorialKitFiles::makeTutorialTable();
 }
 
 std::string SharedGameKitFiles::makeAchievementDisplayCategoryTable()
@@ -599,7 +562,7 @@ std::string SharedGameKitFiles::makeZoneFlagTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ZFLG"));
 		writer.insertChunk(makeTag("0000"));
-		for (char const * const name : {"gate_open", "boss_defeated", "bridge_lowered"})
+		for (char const * const name : {"gate_open", "boss_defeated", "bridge_lowered", TutorialKitFiles::cms_swipeZoneFlag, TutorialKitFiles::cms_mapZoneFlag})
 			writer.writeString(name, "ZoneFlag");
 		writer.exitChunk();
 		writer.exitForm();

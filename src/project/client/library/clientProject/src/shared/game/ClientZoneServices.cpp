@@ -4,8 +4,10 @@
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/player/PlayerNameProperty.h"
+#include "shared/tutorial/TutorialManager.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/event/EventContext.h"
 #include "shared/graphics/Shader.h"
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/object/Object.h"
@@ -51,4 +53,9 @@ std::shared_ptr<Object> ClientZoneServices::createShadowBlob(CrcString const & s
 std::shared_ptr<void const> ClientZoneServices::fetchAbilityEffect(CrcString const & name)
 {
 	return AbilityEffectTemplateList::fetch(name);
+}
+
+std::shared_ptr<void> ClientZoneServices::createTutorialManager(std::shared_ptr<LocalEventContext> const & sessionContext)
+{
+	return std::make_shared<TutorialManager>(sessionContext);
 }

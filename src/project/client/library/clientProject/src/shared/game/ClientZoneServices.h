@@ -4,8 +4,8 @@
 #include "shared/game/SessionCollaborators.h"
 
 // The client's answers to the zone setup: the player-name property's process-wide settings,
-// the carrier object of the shadow blobs and the zone's ability effect. The tutorial slot
-// answers empty until its part fills it. The set-up installs one; the exit chain takes it out.
+// the carrier object of the shadow blobs, the zone's ability effect and the newbie dungeon's
+// tutorial manager. The set-up installs one; the exit chain takes it out.
 class ClientZoneServices : public ZoneServices::Implementation
 {
 public:
@@ -20,6 +20,8 @@ public:
 	// The ability effect template of that name, as its list answers it (for a name the data
 	// lacks, the list's default).
 	std::shared_ptr<void const> fetchAbilityEffect(CrcString const & name) override;
+	// A new TutorialManager on the session's context.
+	std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const & sessionContext) override;
 
 private:
 	static void remove();

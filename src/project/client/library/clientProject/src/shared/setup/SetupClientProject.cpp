@@ -140,6 +140,9 @@
 #include "shared/motion/MotionSimpleMessageHandler.h"
 #include "shared/motion/MoveToMessageHandler.h"
 #include "shared/motion/SetSpeedMultiplierMessageHandler.h"
+#include "shared/tutorial/CameraRotatedBySwipeTutorialEventMonitorTemplate.h"
+#include "shared/tutorial/CameraZoomedTutorialEventMonitorTemplate.h"
+#include "shared/tutorial/TutorialGameEventTutorialEventMonitorTemplate.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -321,6 +324,11 @@ void SetupClientProject::install()
 	TradeRequestGameNotificationController::install();
 	UnspentAttributePointsGameNotificationController::install();
 	UnspentSkillPointsGameNotificationController::install();
+
+	// The tutorial's event monitor kinds, after the controllers.
+	CameraRotatedBySwipeTutorialEventMonitorTemplate::install();
+	CameraZoomedTutorialEventMonitorTemplate::install();
+	TutorialGameEventTutorialEventMonitorTemplate::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.

@@ -45,6 +45,11 @@ void TutorialEventMonitorTemplateFactory::remove()
 	ms_monitorDataFileFactory = nullptr;
 }
 
+bool TutorialEventMonitorTemplateFactory::isInstalled()
+{
+	return ms_monitorGenericFactory != nullptr;
+}
+
 void TutorialEventMonitorTemplateFactory::registerTemplate(Tag const tag, std::string const & name, DefaultCreateFunction const defaultCreate, FileCreateFunction const fileCreate)
 {
 	checkMonitorFactoryInstalled();

@@ -27,6 +27,7 @@ public:
 	// Puts remove on the ExitChain under "TutorialEventMonitorTemplateFactory".
 	static void install();
 	static void remove();
+	static bool isInstalled();
 
 	static void registerTemplate(Tag tag, std::string const & name, DefaultCreateFunction defaultCreate, FileCreateFunction fileCreate);
 	static void unregisterTemplate(Tag tag, std::string const & name);
