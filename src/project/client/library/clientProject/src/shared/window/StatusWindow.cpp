@@ -35,7 +35,7 @@
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/ui/FriendUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
