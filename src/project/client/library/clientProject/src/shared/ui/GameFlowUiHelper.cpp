@@ -19,6 +19,7 @@
 #include "shared/icon/Icon.h"
 #include "shared/object/Object.h"
 
+#include <limits>
 #include <string_view>
 
 namespace GameFlowUiHelperNamespace
@@ -228,7 +229,10 @@ GameFlowUiHelper::GameFlowUiHelper(std::shared_ptr<GameSettings> const & staticD
 	m_rows(),
 	m_rowsFrame(0),
 	m_rowsPlayer(nullptr),
-	m_rowsValid(false)
+	m_rowsValid(false),
+	m_nextItem(0),
+	m_nextChild(0),
+	m_inGroup(false)
 {
 	std::shared_ptr<CheckpointLabeledGroup> const last = std::make_shared<CheckpointLabeledGroup>(ClientGameConfig::getLastCheckpointName().getStdString());
 	last->addChild(std::make_shared<CheckpointLastDungeon>(m_session));
@@ -289,18 +293,26 @@ bool GameFlowUiHelper::isVisible(CheckpointItem const & item, DynamicData const 
 	return true;
 }
 
-std::vector<GameFlowUiHelper::Row> const & GameFlowUiHelper::getRows()
+void GameFlowUiHelper::checkRows()
 {
 	uint32 const frame = Os::getFrameNumber();
 	void const * const player = m_session ? m_session->getPlayer().get() : nullptr;
 	if (m_rowsValid && m_rowsFrame == frame && m_rowsPlayer == player)
-		return m_rows;
+		return;
 	m_rows.clear();
 	m_rowsValid = true;
 	m_rowsFrame = frame;
 	m_rowsPlayer = player;
+	m_nextItem = 0;
+	m_nextChild = 0;
+	m_inGroup = false;
+}
+
+void GameFlowUiHelper::extendRows(size_t const wanted)
+{
+	checkRows();
 	if (!m_session)
-		return m_rows;
+		return;
 	auto const rowOf = [](CheckpointItem & item) {
 		Row row;
 		row.item = &item;
@@ -309,37 +321,64 @@ std::vector<GameFlowUiHelper::Row> const & GameFlowUiHelper::getRows()
 			row.dungeonIndex = dungeon->getDungeonIndex();
 		return row;
 	};
-	for (std::shared_ptr<CheckpointItem> const & item : m_checkpointList)
+	while (m_rows.size() < wanted && m_nextItem < m_checkpointList.size())
 	{
-		CheckpointGroup const * const group = qel::rtti_cast<CheckpointGroup>(item.get());
-		if (!group)
+		CheckpointItem & item = *m_checkpointList[m_nextItem];
+		CheckpointGroup const * const group = qel::rtti_cast<CheckpointGroup>(&item);
+		if (m_inGroup)
 		{
-			if (isVisible(*item, *m_session))
-				m_rows.push_back(rowOf(*item));
+			// The listed group's children after the first visible one.
+			if (m_nextChild >= group->getChildren().size())
+			{
+				m_inGroup = false;
+				++m_nextItem;
+				continue;
+			}
+			CheckpointItem & child = *group->getChildren()[m_nextChild++];
+			if (isVisible(child, *m_session))
+				m_rows.push_back(rowOf(child));
 			continue;
 		}
-		// A group's own visibility is that of its children: test them once.
-		size_t const groupRow = m_rows.size();
-		m_rows.push_back(rowOf(*item));
-		bool anyVisible = false;
-		for (std::shared_ptr<CheckpointItem> const & child : group->getChildren())
-			if (isVisible(*child, *m_session))
-			{
-				anyVisible = true;
-				if (!group->isExpanded())
-					break;
-				m_rows.push_back(rowOf(*child));
-			}
-		if (!anyVisible)
-			m_rows.resize(groupRow);
+		if (!group)
+		{
+			if (isVisible(item, *m_session))
+				m_rows.push_back(rowOf(item));
+			++m_nextItem;
+			continue;
+		}
+		// A group is a row when a child is visible; that child is its first row below it.
+		size_t first = 0;
+		while (first < group->getChildren().size() && !isVisible(*group->getChildren()[first], *m_session))
+			++first;
+		if (first == group->getChildren().size())
+		{
+			++m_nextItem;
+			continue;
+		}
+		m_rows.push_back(rowOf(item));
+		if (!group->isExpanded())
+		{
+			++m_nextItem;
+			continue;
+		}
+		m_rows.push_back(rowOf(*group->getChildren()[first]));
+		m_nextChild = first + 1;
+		m_inGroup = true;
 	}
+}
+
+std::vector<GameFlowUiHelper::Row> const & GameFlowUiHelper::getRows()
+{
+	extendRows(std::numeric_limits<size_t>::max());
 	return m_rows;
 }
 
 GameFlowUiHelper::Row const * GameFlowUiHelper::findRow(int64 const number)
 {
-	std::vector<Row> const & rows = getRows();
-	return UiHelperLabels::isInList(number, rows.size()) ? &rows[static_cast<size_t>(number)] : nullptr;
+	if (number < 0)
+		return nullptr;
+	extendRows(static_cast<size_t>(number) + 1);
+	return UiHelperLabels::isInList(number, m_rows.size()) ? &m_rows[static_cast<size_t>(number)] : nullptr;
 }
 
 // ----------------------------------------------------------------------

@@ -67,6 +67,10 @@ private:
 	GameFlowUiHelper & operator=(GameFlowUiHelper const &) = delete;
 
 	void enterCheckpoint(int32 number);
+	// Starts the rows afresh when the frame or the player changed.
+	void checkRows();
+	// Flattens the tree on until there are that many rows or no more.
+	void extendRows(size_t wanted);
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
@@ -74,11 +78,17 @@ private:
 	IconListCache m_images;
 
 	// The rows, worked out once a frame (a page asks several labels of every row) and again
-	// after a toggle or a change of player.
+	// after a toggle or a change of player, and only as far as the rows asked: a page shows
+	// the first few of a long list.
 	std::vector<Row> m_rows;
 	uint32 m_rowsFrame;
 	void const * m_rowsPlayer;
 	bool m_rowsValid;
+	// Where the flattening goes on: the top-level item, and the next child of an expanded
+	// group whose row is listed.
+	size_t m_nextItem;
+	size_t m_nextChild;
+	bool m_inGroup;
 };
 
 // The item classes of the checkpoint tree.
