@@ -12,6 +12,8 @@
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/message/DungeonMessages.h"
+#include "shared/player/CharacterFlagList.h"
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 
 #include "shared/core/Os.h"
@@ -64,7 +66,7 @@ namespace GameFlowUiHelperNamespace
 	DungeonTable::Dungeon const * dungeonAt(int32 const index)
 	{
 		std::vector<DungeonTable::Dungeon> const & rows = DungeonTable::getRows();
-		return UiHelperLabels::isInList(index, rows.size()) ? &rows[static_cast<size_t>(index)] : nullptr;
+		return index >= 0 && static_cast<size_t>(index) < rows.size() ? &rows[static_cast<size_t>(index)] : nullptr;
 	}
 
 	// The dungeon the session is in; null in a zone without a dungeon.
@@ -76,8 +78,10 @@ namespace GameFlowUiHelperNamespace
 	bool isCurrentDungeon(DynamicData const * const session, int32 const dungeonIndex)
 	{
 		DungeonTable::Dungeon const * const current = currentDungeonOf(session);
+		if (!current)
+			return false;
 		DungeonTable::Dungeon const * const dungeon = dungeonAt(dungeonIndex);
-		return current && dungeon && UiHelperLabels::isLabel(dungeon->getName(), current->getName());
+		return dungeon && UiHelperLabels::isLabel(dungeon->getName(), current->getName());
 	}
 
 	GameFlowUiHelper::CheckpointItem * itemOf(GameFlowUiHelper::Row const * const row)
@@ -226,10 +230,14 @@ GameFlowUiHelper::GameFlowUiHelper(std::shared_ptr<GameSettings> const & staticD
 	m_session(session),
 	m_checkpointList(),
 	m_images(),
+	m_families(gameFlowRowFamilies()),
 	m_rows(),
 	m_rowsFrame(0),
 	m_rowsPlayer(nullptr),
 	m_rowsValid(false),
+	m_rowsFlags(),
+	m_rowsLastCheckpoint(0),
+	m_rowsDungeons(nullptr),
 	m_nextItem(0),
 	m_nextChild(0),
 	m_inGroup(false)
@@ -299,10 +307,23 @@ void GameFlowUiHelper::checkRows()
 	void const * const player = m_session ? m_session->getPlayer().get() : nullptr;
 	if (m_rowsValid && m_rowsFrame == frame && m_rowsPlayer == player)
 		return;
+	// Visibility follows from the flags and the last checkpoint alone: rows worked out from
+	// the same ones stand.
+	Object * const object = m_session ? m_session->getPlayer().get() : nullptr;
+	std::vector<uint32> const & flags = object ? GetCharacterFlagsQuery::query(*object, CharacterFlagList::cms_empty).getIds() : CharacterFlagList::cms_empty.getIds();
+	PlayerProperty const * const property = object ? PlayerProperty::find(*object) : nullptr;
+	uint32 const lastCheckpoint = property ? static_cast<uint32>(property->getCharacterOption(SharedGameConfig::getLastCheckpointName().getCrc())) : 0;
+	void const * const dungeons = DungeonTable::getRows().data();
+	bool const same = m_rowsValid && m_rowsPlayer == player && m_rowsLastCheckpoint == lastCheckpoint && m_rowsDungeons == dungeons && m_rowsFlags == flags;
+	m_rowsFrame = frame;
+	if (same)
+		return;
 	m_rows.clear();
 	m_rowsValid = true;
-	m_rowsFrame = frame;
 	m_rowsPlayer = player;
+	m_rowsFlags = flags;
+	m_rowsLastCheckpoint = lastCheckpoint;
+	m_rowsDungeons = dungeons;
 	m_nextItem = 0;
 	m_nextChild = 0;
 	m_inGroup = false;
@@ -311,7 +332,7 @@ void GameFlowUiHelper::checkRows()
 void GameFlowUiHelper::extendRows(size_t const wanted)
 {
 	checkRows();
-	if (!m_session)
+	if (!m_session || m_rows.size() >= wanted)
 		return;
 	auto const rowOf = [](CheckpointItem & item) {
 		Row row;
@@ -377,15 +398,16 @@ GameFlowUiHelper::Row const * GameFlowUiHelper::findRow(int64 const number)
 {
 	if (number < 0)
 		return nullptr;
-	extendRows(static_cast<size_t>(number) + 1);
-	return UiHelperLabels::isInList(number, m_rows.size()) ? &m_rows[static_cast<size_t>(number)] : nullptr;
+	size_t const index = static_cast<size_t>(number);
+	extendRows(index + 1);
+	return index < m_rows.size() ? &m_rows[index] : nullptr;
 }
 
 // ----------------------------------------------------------------------
 
 bool GameFlowUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = gameFlowRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family == F_dungeonIsCurrent)
 	{
 		Row const * const found = findRow(row.row);
@@ -394,8 +416,8 @@ bool GameFlowUiHelper::getBoolean(CrcString const & label, bool & out)
 	}
 	if (row.family == F_groupIsExpanded)
 	{
-		CheckpointGroup const * const group = qel::rtti_cast<CheckpointGroup>(itemOf(findRow(row.row)));
-		out = group && group->isExpanded();
+		Row const * const found = findRow(row.row);
+		out = found && found->group && static_cast<CheckpointGroup const *>(found->item)->isExpanded();
 		return true;
 	}
 	return false;
@@ -403,7 +425,7 @@ bool GameFlowUiHelper::getBoolean(CrcString const & label, bool & out)
 
 bool GameFlowUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = gameFlowRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family != F_dungeonImage)
 		return false;
 	Row const * const found = findRow(row.row);
@@ -418,7 +440,7 @@ bool GameFlowUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage
 
 bool GameFlowUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = gameFlowRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family == F_itemType)
 	{
 		Row const * const found = findRow(row.row);
@@ -447,7 +469,7 @@ bool GameFlowUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool GameFlowUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = gameFlowRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family != F_groupText && row.family != F_dungeonText)
 		return false;
 	if (CheckpointItem const * const item = itemOf(findRow(row.row)))
@@ -457,7 +479,7 @@ bool GameFlowUiHelper::getString(CrcString const & label, std::string const * & 
 
 bool GameFlowUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	UiHelperLabels::RowFamilies::Row const row = gameFlowRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	Object * const player = m_session ? m_session->getPlayer().get() : nullptr;

@@ -2,6 +2,7 @@
 #define INCLUDED_GameFlowUiHelper_H
 
 #include "shared/ui/UiHelper.h"
+#include "shared/ui/UiHelperLabels.h"
 
 #include "shared/utility/IconListCache.h"
 
@@ -76,6 +77,7 @@ private:
 	std::shared_ptr<DynamicData> const m_session;
 	std::vector<std::shared_ptr<CheckpointItem>> m_checkpointList;
 	IconListCache m_images;
+	UiHelperLabels::RowFamilies & m_families;
 
 	// The rows, worked out once a frame (a page asks several labels of every row) and again
 	// after a toggle or a change of player, and only as far as the rows asked: a page shows
@@ -84,6 +86,11 @@ private:
 	uint32 m_rowsFrame;
 	void const * m_rowsPlayer;
 	bool m_rowsValid;
+	// What the rows were worked out from: the character's flags and last checkpoint, and the
+	// dungeon table. A frame that finds them unchanged keeps the rows.
+	std::vector<uint32> m_rowsFlags;
+	uint32 m_rowsLastCheckpoint;
+	void const * m_rowsDungeons;
 	// Where the flattening goes on: the top-level item, and the next child of an expanded
 	// group whose row is listed.
 	size_t m_nextItem;
