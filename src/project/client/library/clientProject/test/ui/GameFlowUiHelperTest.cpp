@@ -11,6 +11,7 @@
 #include "shared/window/WindowManager.h"
 
 #include "shared/message/DungeonMessages.h"
+#include "shared/player/PlayerEvents.h"
 
 #include "shared/core/Crc.h"
 #include "shared/icon/IconList.h"
@@ -243,6 +244,11 @@ TEST_F(GameFlowUiHelperTest, theLastCheckpointFollowsTheSessionsPlayerAtEachRequ
 	EXPECT_EQ(last->getText(), "Cave");
 	EXPECT_EQ(last->getDungeonIndex(), 0);
 	EXPECT_EQ(rowsOf(helper), (std::vector<std::string>{"0 Last Checkpoint +", "1 Cave", "0 Forest +", "1 Cave", "-1 "}));
+	// A new last checkpoint shows from the next frame on; one without its flag hides the row.
+	SetCharacterOptionEvent::fire(*m_player, checkpointCrc("last_checkpoint"), checkpointCrc("mine_cp"), false, false);
+	Os::incrementFrameNumber();
+	EXPECT_EQ(rowsOf(helper), (std::vector<std::string>{"0 Forest +", "1 Cave", "-1 "}));
+	EXPECT_EQ(last->getText(), "Mine");
 }
 
 TEST_F(GameFlowUiHelperTest, outsideAnyDungeonEnteringACheckpointRowSendsItsKey)
