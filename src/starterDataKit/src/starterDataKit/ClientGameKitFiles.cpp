@@ -746,6 +746,7 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"community", "Community", cms_statusCommunityPageName},
 		{"news", "News", cms_statusNewsPageName},
 		{"auction_buy", "Auction", cms_statusAuctionBuyPageName},
+		{"journal", "Journal", cms_statusJournalPageName},
 	};
 	return pages;
 }
@@ -1214,6 +1215,40 @@ std::string ClientGameKitFiles::makeStatusFriendsPage()
 	return makePage(controls);
 }
 
+std::string ClientGameKitFiles::makeStatusJournalPage()
+{
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'l', "QuestsCaption", "Quests", nullptr, -430, row(0), 260, 56},
+		{'t', "QuestDescription", "quest|questSelectionDescription", nullptr, -430, row(1 + cms_journalQuestRows), 260, 56, "quest|questHasSelection"},
+		{'l', "GoalsCaption", "Goals", nullptr, 430, row(0), 260, 56},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 430, row(8), 240, 56},
+	};
+	for (int index = 0; index < cms_journalQuestRows; ++index)
+	{
+		std::string const n = std::to_string(index);
+		controls.push_back({'s', text("Quest_" + n), text("quest|questName_" + n), text("quest|questSelected_" + n), -430, row(1 + index), 260, 56, text("quest|questExists_" + n)});
+	}
+	for (int index = 0; index < cms_journalCheckpointRows; ++index)
+	{
+		std::string const n = std::to_string(index);
+		char const * const expanded = text("gameFlow|checkpointGroupIsExpanded_" + n);
+		char const * const toggle = text("gameFlow|CheckpointGroupExpandToggle_" + n);
+		controls.push_back({'s', text("Checkpoint_" + n), text("gameFlow|checkpointDungeonText_" + n), text("gameFlow|CheckpointEnter_" + n), -20, row(index), 300, 56});
+		controls.push_back({'m', text("CheckpointImage_" + n), text("gameFlow|checkpointDungeonImage_" + n), nullptr, -210, row(index), 56, 56});
+		controls.push_back({'b', text("Collapse_" + n), "-", toggle, 170, row(index), 56, 56, expanded});
+		controls.push_back({'b', text("Expand_" + n), "+", toggle, 170, row(index), 56, 56, expanded, true});
+		controls.push_back({'l', text("Current_" + n), "Here", nullptr, 250, row(index), 80, 56, text("gameFlow|checkpointDungeonIsCurrent_" + n)});
+	}
+	for (int index = 0; index < cms_journalGoalRows; ++index)
+	{
+		std::string const n = std::to_string(index);
+		controls.push_back({'s', text("Goal_" + n), text("goal|goalName_" + n), text("goal|GoalActivate_" + n), 430, row(1 + index), 260, 56});
+	}
+	return makePage(controls);
+}
+
 std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
 {
 	std::deque<std::string> texts;
@@ -1604,6 +1639,17 @@ std::string ClientGameKitFiles::makeHudPage()
 		}
 		writeTextControl(writer, "systemMessage|text", "body", false);
 		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
+		// The current quest's name and description, and the first goals to activate, on the left.
+		writeTextControl(writer, "quest|questSelectionName", "body", false);
+		writeControlCommon(writer, "QuestName", -420, -170, 260, 36, 1, 1, "quest|questHasSelection");
+		writeTextControl(writer, "quest|questSelectionDescription", "body", false);
+		writeControlCommon(writer, "QuestDescription", -420, -134, 260, 36, 1, 1, "quest|questHasSelection");
+		for (int index = 0; index < 3; ++index)
+		{
+			std::string const n = std::to_string(index);
+			writeButtonControl(writer, ("goal|goalName_" + n).c_str(), ("goal|GoalActivate_" + n).c_str(), nullptr, nullptr, "T_string");
+			writeControlCommon(writer, ("Goal_" + n).c_str(), -420, -90 + 44 * index, 260, 40, 1, 1);
+		}
 		// The notices: the newest as a banner for a while, a tab that opens their list, and the
 		// list of the first three with a button each for its action (captioned by the notice)
 		// and one to dismiss it.
@@ -1643,9 +1689,14 @@ std::string ClientGameKitFiles::makeHudPage()
 
 std::string ClientGameKitFiles::makeLevelUpPopUpPage()
 {
+	// The new level, and the campaigns it opened while there are any.
 	return makePage({
-		{'l', "Caption", "Level up!", nullptr, 0, row(2), 800, 56},
-		{'b', "Dismiss", "OK", "popup|Dismiss", 0, row(4), 240, 56},
+		{'l', "Caption", "Level up!", nullptr, -60, row(1), 300, 56},
+		{'i', "Level", "activeCharacter|level", nullptr, 140, row(1), 100, 56},
+		{'l', "CampaignsCaption", "New campaigns", nullptr, 0, row(2), 800, 56, "activeCharacter|unlockedCampaignsThisLevel"},
+		{'t', "Campaign_0", "activeCharacter|levelUnlockedCampaignName_0", nullptr, 0, row(3), 800, 56, "activeCharacter|unlockedCampaignsThisLevel"},
+		{'t', "Campaign_1", "activeCharacter|levelUnlockedCampaignName_1", nullptr, 0, row(4), 800, 56, "activeCharacter|unlockedCampaignsThisLevel"},
+		{'b', "Dismiss", "OK", "popup|Dismiss", 0, row(5), 240, 56},
 	});
 }
 

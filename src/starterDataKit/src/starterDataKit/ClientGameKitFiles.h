@@ -129,6 +129,12 @@ namespace ClientGameKitFiles
 	char const * const cms_statusNewsPageName = "ui/status/news.uip";
 	// The status screen's auction search ("auction_buy"), in the menu.
 	char const * const cms_statusAuctionBuyPageName = "ui/status/auction_buy.uip";
+	// The status screen's journal ("journal"), in the menu: the active quests, the first rows of
+	// the checkpoint list with their expand toggles, and the goals.
+	char const * const cms_statusJournalPageName = "ui/status/journal.uip";
+	int const cms_journalQuestRows = 4;
+	int const cms_journalCheckpointRows = 8;
+	int const cms_journalGoalRows = 4;
 	// The status screen's achievements of a category ("achievements", its list
 	// cms_achievementListName) and lasting effects ("abilityeffectdetails"), both in the menu.
 	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
@@ -264,6 +270,10 @@ namespace ClientGameKitFiles
 	// Five rows of search results (select, name, seller, price, level, time left), the sort,
 	// search and page buttons, the selected listing's name and price, buying it and back.
 	std::string makeStatusAuctionBuyPage();
+	// The journal: four quests to pick with the picked one's description, eight checkpoint rows
+	// (the row's text to enter it, its image, a collapse or expand toggle and a mark on the
+	// current dungeon), four goals to activate, and back to the menu.
+	std::string makeStatusJournalPage();
 	std::string makeStatusAchievementsPage();
 	std::string makeStatusAbilityEffectDetailsPage();
 	std::string makeStatusAccountDetailsPage();

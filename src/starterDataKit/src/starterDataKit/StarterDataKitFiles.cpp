@@ -405,6 +405,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusFriendsPageName, &ClientGameKitFiles::makeStatusFriendsPage},
 		{ClientGameKitFiles::cms_statusSecureTradePageName, &ClientGameKitFiles::makeStatusSecureTradePage},
 		{ClientGameKitFiles::cms_statusAuctionBuyPageName, &ClientGameKitFiles::makeStatusAuctionBuyPage},
+		{ClientGameKitFiles::cms_statusJournalPageName, &ClientGameKitFiles::makeStatusJournalPage},
 		{ClientGameKitFiles::cms_tradeConfirmationPageName, &ClientGameKitFiles::makeTradeConfirmationPage},
 		{ClientGameKitFiles::cms_statusStorefrontPageName, &ClientGameKitFiles::makeStatusStorefrontPage},
 		{ClientGameKitFiles::cms_statusTitlesPageName, &ClientGameKitFiles::makeStatusTitlesPage},

@@ -2,7 +2,7 @@
 #include "../game/DungeonTablesTestKit.h"
 
 #include "shared/window/RespawnWindow.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 
 #include "shared/ability/AbilityEffect.h"

@@ -39,8 +39,9 @@
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/ui/FriendUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
+#include "shared/ui/GoalUiHelper.h"
 #include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
 #include "shared/ui/NativeXUiHelper.h"
@@ -757,6 +758,7 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		{"SystemMessage", &isStatusWindowTestHelper<SystemMessageUiHelper>},
 		{"Trialpay", &isStatusWindowTestHelper<TrialpayUiHelper>},
 		{"Title", &isStatusWindowTestHelper<TitleUiHelper>},
+		{"Goal", &isStatusWindowTestHelper<GoalUiHelper>},
 	};
 	struct Case
 	{

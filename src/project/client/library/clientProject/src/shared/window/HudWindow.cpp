@@ -28,7 +28,7 @@
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/ConversationPopupWindow.h"
 #include "shared/ui/FriendUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/ui/GoalUiHelper.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"

@@ -8,7 +8,7 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/ui/ActiveCharacterUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/MissionCompleteUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"

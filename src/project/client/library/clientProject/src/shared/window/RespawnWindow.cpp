@@ -2,7 +2,7 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/MissionUiHelper.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/ui/TutorialUiHelper.h"

@@ -35,7 +35,7 @@
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/ui/FriendUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
@@ -48,6 +48,7 @@
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
+#include "shared/ui/GoalUiHelper.h"
 #include "shared/ui/QuestUiHelper.h"
 #include "shared/ui/RegionalLocationUiHelper.h"
 #include "shared/ui/SkillUiHelper.h"
@@ -221,7 +222,9 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<SkillUiHelper>(*this, m_staticData, m_session),
 		std::make_shared<SystemMessageUiHelper>(m_session),
 		std::make_shared<TrialpayUiHelper>(),
-		std::make_shared<TitleUiHelper>(*this, m_session, m_object)})
+		std::make_shared<TitleUiHelper>(*this, m_session, m_object),
+		// Last: the journal's goal list.
+		std::make_shared<GoalUiHelper>(m_session)})
 		addHelper(helper);
 
 	switchPage(tab);

@@ -37,7 +37,7 @@
 #include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/ui/CampaignUiHelper.h"
 #include "shared/ui/FriendUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GoalUiHelper.h"
 #include "shared/window/standIn/MapWindow.h"
 

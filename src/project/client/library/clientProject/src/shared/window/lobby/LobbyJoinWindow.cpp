@@ -24,7 +24,7 @@
 #include "shared/window/WindowPages.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/window/standIn/MapWindow.h"
 
 #include "shared/dungeon/DungeonCategoryTable.h"

@@ -19,7 +19,7 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/ui/AdUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
-#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/ui/NativeXUiHelper.h"
