@@ -341,9 +341,9 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_EQ(DealOfTheDayWindow::getMinimumLevel(), 0);
 	EXPECT_FALSE(DealOfTheDayWindow::isOpen());
 	{
-		DealOfTheDayWindow first;
+		DealOfTheDayWindow::OpenCount const first;
 		{
-			DealOfTheDayWindow second;
+			DealOfTheDayWindow::OpenCount const second;
 			EXPECT_TRUE(DealOfTheDayWindow::isOpen());
 		}
 		EXPECT_TRUE(DealOfTheDayWindow::isOpen());
