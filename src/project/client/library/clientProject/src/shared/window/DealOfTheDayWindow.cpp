@@ -10,13 +10,13 @@
 #include "shared/ui/scene/UiSceneTemplate.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/StatusWindow.h"
+#include "shared/window/StoreOfferSupport.h"
 #include "shared/window/WindowPages.h"
 
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
-#include "shared/message/ItemMessages.h"
 #include "shared/object/Object.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/store/Vendor.h"
@@ -346,18 +346,8 @@ void DealOfTheDayWindow::updateFrame(float const elapsedSeconds)
 	std::shared_ptr<ZoneConnection> const & connection = m_session->getZoneConnection();
 	if (!isTransitioning() && connection)
 		connection->update(elapsedSeconds);
-	if (isTransitioning())
-		return;
-	if (m_awaitingPurchase && UiStateRegistry::getStateIndex(getDealLabels().awaitingPurchaseState) != 1)
-		UiStateRegistry::setStateIndex(getDealLabels().awaitingPurchaseState, 1);
-	if (connection && connection->isConnected())
-	{
-		m_session->alterWorld(elapsedSeconds);
-		if (m_stage)
-			m_stage->alter(elapsedSeconds);
-	}
-	else
-		leaveForAccountWindow(CrcString("disconnect"));
+	if (!isTransitioning())
+		StoreOfferSupport::keepOfferGoing(*this, *m_session, m_stage.get(), m_awaitingPurchase, getDealLabels().awaitingPurchaseState, elapsedSeconds);
 }
 
 void DealOfTheDayWindow::draw(RenderInterface & renderInterface)
@@ -477,8 +467,7 @@ void DealOfTheDayWindow::purchase()
 {
 	if (!m_item)
 		return;
-	std::shared_ptr<MessageBase> const request = std::make_shared<PlatinumItemPurchaseRequestMessage>(m_item->getResourceName(), m_session->getDealOfTheDayName());
-	new ItemPurchaseConfirmationWindow(m_session, request, m_item, true, m_cost, m_purchaseResult);
+	StoreOfferSupport::confirmPlatinumPurchase(m_session, m_item, m_session->getDealOfTheDayName(), m_cost, m_purchaseResult);
 }
 
 void DealOfTheDayWindow::continueOn()

@@ -8,13 +8,13 @@
 #include "shared/ui/scene/UiSceneTemplate.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/SkipTutorialWindow.h"
+#include "shared/window/StoreOfferSupport.h"
 #include "shared/window/StoryWindow.h"
 #include "shared/window/WindowPages.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
-#include "shared/message/ItemMessages.h"
 #include "shared/object/Object.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/PlayerEvents.h"
@@ -193,17 +193,8 @@ void PurchasePremiumCharacterWindow::updateFrame(float const elapsedSeconds)
 	std::shared_ptr<ZoneConnection> const & connection = m_session->getZoneConnection();
 	if (connection)
 		connection->update(elapsedSeconds);
-	if (isTransitioning())
-		return;
-	if (m_awaitingPurchase && UiStateRegistry::getStateIndex(getPremiumLabels().awaitingPurchaseState) != 1)
-		UiStateRegistry::setStateIndex(getPremiumLabels().awaitingPurchaseState, 1);
-	if (connection && connection->isConnected())
-	{
-		m_session->alterWorld(elapsedSeconds);
-		m_stage.alter(elapsedSeconds);
-	}
-	else
-		leaveForAccountWindow(CrcString("disconnect"));
+	if (!isTransitioning())
+		StoreOfferSupport::keepOfferGoing(*this, *m_session, &m_stage, m_awaitingPurchase, getPremiumLabels().awaitingPurchaseState, elapsedSeconds);
 }
 
 void PurchasePremiumCharacterWindow::draw(RenderInterface & renderInterface)
@@ -251,8 +242,7 @@ void PurchasePremiumCharacterWindow::purchase()
 	// Nothing is on offer from a vendor without rows.
 	if (!m_premiumItem)
 		return;
-	std::shared_ptr<MessageBase> const request = std::make_shared<PlatinumItemPurchaseRequestMessage>(m_premiumItem->getResourceName(), m_vendor->getName());
-	new ItemPurchaseConfirmationWindow(m_session, request, m_premiumItem, true, m_cost, m_purchaseResult);
+	StoreOfferSupport::confirmPlatinumPurchase(m_session, m_premiumItem, m_vendor->getName(), m_cost, m_purchaseResult);
 }
 
 void PurchasePremiumCharacterWindow::continueOn()
