@@ -115,9 +115,10 @@ std::string ClientDataTableKitFiles::makeDealOfTheDay()
 		writer.insertForm(makeTag("DOTD"));
 		writer.insertForm(makeTag("0001"));
 		writer.insertChunk(makeTag("STAT"));
+		// Off: switched on, every lobby waits its delay for the deal before it takes input.
 		writer.writeBool(false, "enabled");
-		writer.writeString("", "sceneTemplate");
-		writer.writeString("", "hardpoint");
+		writer.writeString(cms_defaultUiSceneTemplateName, "sceneTemplate");
+		writer.writeString("avatar", "hardpoint");
 		writer.writeInt32(0, "minimumLevel");
 		// A second: the lobby waits that long for the deal once the deal is switched on.
 		writer.writeFloat(1.0f, "lobbyDelay");

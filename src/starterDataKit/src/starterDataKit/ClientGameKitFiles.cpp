@@ -1332,6 +1332,35 @@ std::string ClientGameKitFiles::makeSkipTutorialPage()
 	});
 }
 
+std::string ClientGameKitFiles::makePurchasePremiumCharacterPage()
+{
+	return makePage({
+		{'l', "Offer", "Become a premium character", nullptr, 0, row(0), 800, 56},
+		{'i', "Cost", "premiumCharacter|cost", nullptr, -150, row(4), 200, 56},
+		{'i', "Platinum", "premiumCharacter|platinum", nullptr, 150, row(4), 200, 56},
+		{'b', "Purchase", "Buy", "premiumCharacter|Purchase", -250, row(6), 220, 56, "premiumCharacter|affordable"},
+		{'b', "PurchasePlatinum", "Platinum", "premiumCharacter|PurchasePlatinum", 0, row(6), 220, 56},
+		{'b', "Continue", "Continue", "premiumCharacter|Continue", 250, row(6), 220, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeDealOfTheDayPage()
+{
+	return makePage({
+		{'t', "Name", "dealOfTheDay|itemName", nullptr, 0, row(0), 800, 56},
+		{'t', "Description", "dealOfTheDay|itemDescription", nullptr, 0, row(1), 800, 56},
+		{'i', "Cost", "dealOfTheDay|itemCost", nullptr, -250, row(4), 160, 56},
+		{'i', "OriginalCost", "dealOfTheDay|itemOriginalCost", nullptr, -50, row(4), 160, 56, "dealOfTheDay|discounted"},
+		{'i', "Platinum", "dealOfTheDay|platinum", nullptr, 150, row(4), 160, 56},
+		{'t', "Hours", "dealOfTheDay|remainingHours", nullptr, 300, row(0), 60, 56},
+		{'t', "Minutes", "dealOfTheDay|remainingMinutes", nullptr, 360, row(0), 60, 56},
+		{'t', "Seconds", "dealOfTheDay|remainingSeconds", nullptr, 420, row(0), 60, 56},
+		{'b', "Purchase", "Buy", "dealOfTheDay|Purchase", -250, row(6), 220, 56, "dealOfTheDay|affordable"},
+		{'b', "PurchasePlatinum", "Platinum", "dealOfTheDay|PurchasePlatinum", 0, row(6), 220, 56},
+		{'b', "Continue", "Continue", "dealOfTheDay|Continue", 250, row(6), 220, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeSelectClusterPage()
 {
 	// A row per listed cluster (hidden where none is): its name, its population, the mark of
@@ -1498,8 +1527,10 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
 		writer.writeString(AudioKitFiles::cms_frontEndMusicName, "frontEndMusic");
-		for (char const * const name : {"uiName1", "uiName2", "uiName3", "uiName4"})
-			writer.writeString("", name);
+		writer.writeString("", "uiName1");
+		writer.writeString(cms_premiumPreviewHardpointNames[0], "premiumPreviewHardpoint");
+		writer.writeString(cms_premiumPreviewHardpointNames[1], "premiumPreviewHardpoint2");
+		writer.writeString("", "uiName4");
 		// The status pages, without a scene: the menu (a session's "menu" request opens it over
 		// the world) and the pages it leads to.
 		std::vector<StatusMenuPage> statusPages{{"menu", "", cms_statusMenuPageName}};

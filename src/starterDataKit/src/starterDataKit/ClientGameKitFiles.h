@@ -34,6 +34,10 @@ namespace ClientGameKitFiles
 	char const * const cms_gameSettingsName = "system/game.xml";
 	char const * const cms_loadPageName = "ui/gameflow/load.uip";
 	char const * const cms_skipTutorialPageName = "ui/gameflow/skiptutorial.uip";
+	char const * const cms_purchasePremiumCharacterPageName = "ui/purchasepremiumcharacter.uip";
+	char const * const cms_dealOfTheDayPageName = "ui/dealoftheday.uip";
+	// Where the premium offer's two previews stand on the lobby scene.
+	char const * const cms_premiumPreviewHardpointNames[] = {"premium_left", "premium_right"};
 	char const * const cms_selectClusterPageName = "ui/selectcluster.uip";
 	char const * const cms_zoneConnectingPageName = "ui/zoneconnecting.uip";
 	char const * const cms_debugMenuPageName = "ui/debugmenu.uip";
@@ -172,6 +176,9 @@ namespace ClientGameKitFiles
 	// The loading screen's caption; the tutorial offer's two choices.
 	std::string makeLoadPage();
 	std::string makeSkipTutorialPage();
+	// The two store offers over their previews: the premium character and the deal of the day.
+	std::string makePurchasePremiumCharacterPage();
+	std::string makeDealOfTheDayPage();
 	// The cluster choice (the first four clusters of a page), the zone login's status, and
 	// the debug menu's path with its first four categories and options.
 	std::string makeSelectClusterPage();

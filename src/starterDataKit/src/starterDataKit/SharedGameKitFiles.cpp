@@ -3,6 +3,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/TutorialKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -306,8 +307,8 @@ std::string SharedGameKitFiles::makeCharacterCreationTable()
 		writer.writeString(SampleKitFiles::cms_playerObjectTemplateName, "ObjectTemplate");
 		writer.writeString(SampleKitFiles::cms_playerObjectTemplateName, "ui scene .obt");
 		writer.writeString("", "Deal Of The Day Vendor");
-		writer.writeString("", "Premium Character Vendor");
-		writer.writeString("", "Lobby Premium Character Vendor");
+		writer.writeString(StoreKitFiles::cms_premiumVendorName, "Premium Character Vendor");
+		writer.writeString(StoreKitFiles::cms_premiumVendorName, "Lobby Premium Character Vendor");
 		writer.writeString("warrior", "Class Name");
 		writer.writeString("", "Icon");
 		writer.writeInt32(0, "Cash");

@@ -369,6 +369,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_gameSettingsName, &ClientGameKitFiles::makeGameSettings},
 		{ClientGameKitFiles::cms_loadPageName, &ClientGameKitFiles::makeLoadPage},
 		{ClientGameKitFiles::cms_skipTutorialPageName, &ClientGameKitFiles::makeSkipTutorialPage},
+		{ClientGameKitFiles::cms_purchasePremiumCharacterPageName, &ClientGameKitFiles::makePurchasePremiumCharacterPage},
+		{ClientGameKitFiles::cms_dealOfTheDayPageName, &ClientGameKitFiles::makeDealOfTheDayPage},
 		{ClientGameKitFiles::cms_selectClusterPageName, &ClientGameKitFiles::makeSelectClusterPage},
 		{ClientGameKitFiles::cms_zoneConnectingPageName, &ClientGameKitFiles::makeZoneConnectingPage},
 		{ClientGameKitFiles::cms_debugMenuPageName, &ClientGameKitFiles::makeDebugMenuPage},

@@ -85,12 +85,18 @@ std::vector<StarterDataKit::File> const & StoreKitFiles::getShopFiles()
 {
 	static std::vector<StarterDataKit::File> const files = {
 		{cms_platinumVendorName, &makePlatinumVendor},
+		{cms_premiumVendorName, &makePremiumVendor},
 		{cms_platinumProducts[0].fileName, &makeProductItem<0>},
 		{cms_platinumProducts[1].fileName, &makeProductItem<1>},
 		{cms_platinumVendorItems[0].fileName, &makeVendorItem<0>},
 		{cms_platinumVendorItems[1].fileName, &makeVendorItem<1>},
 	};
 	return files;
+}
+
+std::string StoreKitFiles::makePremiumVendor()
+{
+	return std::string(cms_vendorHeading) + "\t" + cms_platinumVendorItems[0].fileName + "\t\t" + std::to_string(cms_premiumPlatinumCost) + "\t0\t0\t0\t0\t0\t0\t0\t0\t\n";
 }
 
 std::string StoreKitFiles::makeActionPointVendor()

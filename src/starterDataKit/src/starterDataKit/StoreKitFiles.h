@@ -51,6 +51,10 @@ namespace StoreKitFiles
 		{"item/platinum/banner.itm", "Guild banner", "A banner to plant at the camp.", 120},
 	};
 	std::string makePlatinumVendor();
+	// The premium character's vendor: one item, the storm lantern.
+	char const * const cms_premiumVendorName = "vendor/premium.vnd";
+	int const cms_premiumPlatinumCost = 50;
+	std::string makePremiumVendor();
 	// The platinum vendor and the four items' templates.
 	std::vector<StarterDataKit::File> const & getShopFiles();
 

@@ -332,8 +332,8 @@ TEST_F(ClientDataTablesTest, unknownVersionsAndMissingFilesAreFatal)
 TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 {
 	// The record is never cleared, and the kit's files (which other tests of this program may
-	// have loaded) hold the values the game starts with but for the lobby's delay, a second in
-	// the kit; the game starts with the largest float.
+	// have loaded) hold the values the game starts with but for the kit's scene and the lobby's
+	// delay, a second in the kit; the game starts with the largest float.
 	float const largest = 3.40282e38f;
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
@@ -341,9 +341,9 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_EQ(DealOfTheDayWindow::getMinimumLevel(), 0);
 	EXPECT_FALSE(DealOfTheDayWindow::isOpen());
 	{
-		DealOfTheDayWindow first;
+		DealOfTheDayWindow::OpenCount const first;
 		{
-			DealOfTheDayWindow second;
+			DealOfTheDayWindow::OpenCount const second;
 			EXPECT_TRUE(DealOfTheDayWindow::isOpen());
 		}
 		EXPECT_TRUE(DealOfTheDayWindow::isOpen());
@@ -362,11 +362,14 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 2.5f);
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), "ui/scene/deal.ust");
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "hp_item");
-	// The kit's files hold the values the game starts with, and a lobby delay of a second.
+	// The kit's files hold the deal switched off over its default scene, shown automatically
+	// after a second once switched on.
 	m_kit.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
 	m_kit.writeFile(DealOfTheDayWindow::cms_secondFileName, ClientDataTableKitFiles::makeDealOfTheDaySecond());
 	DealOfTheDayWindow::load();
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
+	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), ClientDataTableKitFiles::cms_defaultUiSceneTemplateName);
+	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "avatar");
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
 	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 1.0f);
 }

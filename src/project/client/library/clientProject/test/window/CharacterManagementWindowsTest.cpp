@@ -6,6 +6,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
 
 #include "shared/inventory/ItemTemplate.h"
@@ -76,6 +77,15 @@ namespace CharacterManagementWindowsTestNamespace
 	class CharacterManagementWithPremiumPurchaseTest : public CharacterManagementTest
 	{
 	protected:
+		void SetUp() override
+		{
+			CharacterManagementTest::SetUp();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile(PurchasePremiumCharacterWindow::cms_pageName, page.toXml());
+		}
+
 		std::string getExtraConfiguration() const override
 		{
 			return "[ClientProject/ClientGameConfig]\npurchasePremiumCharacterWindowEnabled=true\n";

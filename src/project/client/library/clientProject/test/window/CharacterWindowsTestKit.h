@@ -109,9 +109,10 @@ namespace CharacterWindowsTestKit
 			ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin()));
 		}
 
+		// The lobby scene is the character scene too, its preview hardpoints "hp_left" and "hp_right".
 		std::shared_ptr<GameSettings> staticData(int32 const charactersPerPage = 2, bool const pageRelative = false)
 		{
-			std::string const bytes = CreateCharacterWindowTestKit::gameSettings(0.0f, charactersPerPage, pageRelative, "uiscene/character.ust");
+			std::string const bytes = CreateCharacterWindowTestKit::gameSettings(0.0f, charactersPerPage, pageRelative, "uiscene/character.ust", "uiscene/character.ust", "hp_left", "hp_right");
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_staticData = std::make_shared<GameSettings>(*reader, m_loader);
 			return m_staticData;

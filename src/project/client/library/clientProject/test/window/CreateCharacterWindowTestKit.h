@@ -27,13 +27,14 @@ namespace CreateCharacterWindowTestKit
 		std::vector<std::string> description;
 	};
 
-	inline std::string creationTable(std::vector<ClassRow> const & classes)
+	// Every class names the same two premium vendors (none by default).
+	inline std::string creationTable(std::vector<ClassRow> const & classes, char const * const premiumVendor = "", char const * const lobbyPremiumVendor = "")
 	{
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014");
 		for (ClassRow const & row : classes)
 		{
-			tree.form("CLAS").chunk("DATA").str("object/avatar.obt").str(row.displayTemplate).str("").str("").str("").str(row.className).str("").i32(0).i32(0).i32(0).end();
+			tree.form("CLAS").chunk("DATA").str("object/avatar.obt").str(row.displayTemplate).str("").str(premiumVendor).str(lobbyPremiumVendor).str(row.className).str("").i32(0).i32(0).i32(0).end();
 			tree.chunk("ITEM").end().form("CUST");
 			for (Category const & category : row.categories)
 			{
@@ -54,18 +55,18 @@ namespace CreateCharacterWindowTestKit
 	// The static data: no pages, the creation scene "uiscene/create.ust", the intro spin at the
 	// given degrees per second and turns at 90; for the character windows, the characters per
 	// page, whether numbered labels count from the page, and the scene of selection,
-	// customization and renaming.
-	inline std::string gameSettings(float const introSpinDegrees, int32 const charactersPerPage = 1, bool const pageRelative = false, char const * const characterScene = "")
+	// customization and renaming; for the premium preview, the lobby scene and two hardpoints.
+	inline std::string gameSettings(float const introSpinDegrees, int32 const charactersPerPage = 1, bool const pageRelative = false, char const * const characterScene = "", char const * const lobbyScene = "", char const * const firstHardpoint = "", char const * const secondHardpoint = "")
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
 		tree.chunk("CAPT").i8(0).end();
 		tree.chunk("UI  ").str("hud").str("").str("");
-		for (char const * const name : {characterScene, "uiscene/create.ust", characterScene, characterScene, ""})
+		for (char const * const name : {characterScene, "uiscene/create.ust", characterScene, characterScene, lobbyScene})
 			tree.str(name);
 		tree.f32(introSpinDegrees).f32(90.0f).f32(2.5f);
-		for (int i = 0; i < 5; ++i)
-			tree.str("");
+		for (char const * const name : {"", "", firstHardpoint, secondHardpoint, ""})
+			tree.str(name);
 		tree.end();
 		tree.chunk("DATA").f32(7.0f).str("").str("").str(ShaderTemplateList::cms_defaultFileName);
 		tree.f32(1.5f).f32(2.5f).f32(3.5f).f32(10.4f).f32(20.6f);

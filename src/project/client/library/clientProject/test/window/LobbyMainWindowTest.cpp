@@ -82,13 +82,16 @@ namespace LobbyMainWindowTestNamespace
 	};
 
 	// A deal window that counts itself as the real one will.
-	class LobbyTestDealWindow : public WindowTestKit::TestGameWindow, public DealOfTheDayWindow
+	class LobbyTestDealWindow : public WindowTestKit::TestGameWindow
 	{
 	public:
 		LobbyTestDealWindow() :
 			WindowTestKit::TestGameWindow("DealOfTheDayWindow")
 		{
 		}
+
+	private:
+		DealOfTheDayWindow::OpenCount const m_openCount;
 	};
 
 	class LobbyTestDealOpener : public DealOfTheDayWindow::Implementation

@@ -123,13 +123,16 @@ namespace StatusWindowTestNamespace
 	}
 
 	// A deal window that counts itself as the real one will.
-	class StatusWindowTestDealWindow : public TestGameWindow, public DealOfTheDayWindow
+	class StatusWindowTestDealWindow : public TestGameWindow
 	{
 	public:
 		StatusWindowTestDealWindow() :
 			TestGameWindow("DealOfTheDayWindow")
 		{
 		}
+
+	private:
+		DealOfTheDayWindow::OpenCount const m_openCount;
 	};
 
 	class StatusWindowTestDealOpener : public DealOfTheDayWindow::Implementation
@@ -609,7 +612,7 @@ TEST_F(StatusWindowFixture, theDealOfTheDayOpensOnlyWhenEnabledHeldAndNotAlready
 			SetDealOfTheDayEvent::get().fire(*m_session, Timestamp(), CrcString("item/deal.itm"), 15);
 		drain();
 		ASSERT_EQ(m_model->hasDealOfTheDay(), c.deal);
-		std::unique_ptr<DealOfTheDayWindow> const existing(c.alreadyOpen ? new DealOfTheDayWindow : nullptr);
+		std::unique_ptr<DealOfTheDayWindow::OpenCount> const existing(c.alreadyOpen ? new DealOfTheDayWindow::OpenCount : nullptr);
 		opener.opened.clear();
 		StatusWindow & window = open("menu", "", "lobby_main");
 		window.processUiEvent(CrcString("status|DealOfTheDay"), 1.0f);

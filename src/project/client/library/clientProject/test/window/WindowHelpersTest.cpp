@@ -27,7 +27,7 @@
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/PlatinumVendorWindow.h"
-#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/StatusWindow.h"
 

@@ -19,7 +19,7 @@
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
-#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/StatusWindow.h"

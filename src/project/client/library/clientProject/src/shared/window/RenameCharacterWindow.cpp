@@ -7,7 +7,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
-#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 

@@ -7,7 +7,7 @@
 #include "shared/ui/WaitUiHelper.h"
 #include "shared/window/SkipTutorialWindow.h"
 #include "shared/window/StoryWindow.h"
-#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 
 #include "shared/player/PlayerEvents.h"

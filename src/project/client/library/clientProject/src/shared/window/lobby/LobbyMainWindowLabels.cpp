@@ -12,7 +12,7 @@
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
-#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/PurchasePremiumCharacterWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/message/DungeonMessages.h"
