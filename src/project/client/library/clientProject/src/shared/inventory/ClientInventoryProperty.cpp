@@ -55,15 +55,14 @@ namespace ClientInventoryPropertyNamespace
 		return aHardpoint.getStdString().compare(bHardpoint.getStdString());
 	}
 
-	bool candidateLess(Candidate const & a, Candidate const & b)
-	{
+	// Function objects rather than functions, so that the sort and the searches call them directly.
+	auto const candidateLess = [](Candidate const & a, Candidate const & b) {
 		return compareKeys(a.objectTemplate.get(), *a.hardpointName, b.objectTemplate.get(), *b.hardpointName) < 0;
-	}
+	};
 
-	bool sameCandidate(Candidate const & a, Candidate const & b)
-	{
+	auto const sameCandidate = [](Candidate const & a, Candidate const & b) {
 		return a.objectTemplate == b.objectTemplate && *a.hardpointName == *b.hardpointName;
-	}
+	};
 
 	SlotOcclusionPropertyTemplate const * getSlotData(ObjectTemplate const & objectTemplate)
 	{
@@ -109,62 +108,108 @@ namespace ClientInventoryPropertyNamespace
 		return std::find(crcs.begin(), crcs.end(), crc) != crcs.end();
 	}
 
-	// The count of occluders of the slot in the signed counts (a handful of slots, walked).
-	int & countOf(std::vector<std::pair<uint32, int>> & counts, uint32 const slotCrc)
+	// The working room of resolveOcclusion, empty between rebuilds. Each slot named by a
+	// candidate gets a small index, so that the rounds read flat lists instead of the
+	// templates' names.
+	struct OcclusionWork
 	{
-		for (std::pair<uint32, int> & entry : counts)
-			if (entry.first == slotCrc)
-				return entry.second;
-		return counts.emplace_back(slotCrc, 0).second;
-	}
+		std::vector<uint32> slotCrcs;
+		// By slot index: the occluders still counting, and whether a shown wearable occludes it.
+		std::vector<int> counts;
+		std::vector<char> occluded;
+		// By candidate: its occupied slot's index (npos for none) and where its occluded
+		// slots' indices begin in the flat list (one more entry: the end).
+		std::vector<size_t> occupiedSlot;
+		std::vector<size_t> occludedBegin;
+		std::vector<size_t> occludedSlots;
+		std::vector<size_t> pending;
 
-	void addOccluded(std::vector<uint32> & occluded, SlotOcclusionPropertyTemplate const & slots)
-	{
-		for (CrcString const & slot : slots.getOccludedSlots())
-			occluded.push_back(slot.getCrc());
-	}
-	// Which candidates occlusion leaves on, marked by index in the shown list; the other
-	// lists are the working room, empty at first. One that occupies a slot another shown
-	// wearable occludes is dropped, and its own occlusions stop counting; what remains
-	// undecided after the rounds (mutual occluders, the far end of a long chain) is left off.
-	void resolveOcclusion(std::vector<Candidate> const & candidates, std::vector<char> & shown, std::vector<std::pair<uint32, int>> & counts, std::vector<uint32> & occluded, std::vector<size_t> & pending)
-	{
-		shown.assign(candidates.size(), 0);
-		for (size_t index = 0; index < candidates.size(); ++index)
+		void clear()
 		{
+			slotCrcs.clear();
+			counts.clear();
+			occluded.clear();
+			occupiedSlot.clear();
+			occludedBegin.clear();
+			occludedSlots.clear();
+			pending.clear();
+		}
+
+		// A handful of slots: walked.
+		size_t indexOf(uint32 const slotCrc)
+		{
+			std::vector<uint32>::const_iterator const found = std::find(slotCrcs.begin(), slotCrcs.end(), slotCrc);
+			if (found != slotCrcs.end())
+				return static_cast<size_t>(found - slotCrcs.begin());
+			slotCrcs.push_back(slotCrc);
+			return slotCrcs.size() - 1;
+		}
+
+		void markOccluded(size_t const candidate)
+		{
+			for (size_t at = occludedBegin[candidate]; at < occludedBegin[candidate + 1]; ++at)
+				occluded[occludedSlots[at]] = 1;
+		}
+	};
+
+	size_t const cms_noSlot = static_cast<size_t>(-1);
+
+	// Which candidates occlusion leaves on, marked by index in the shown list. One that
+	// occupies a slot another shown wearable occludes is dropped, and its own occlusions stop
+	// counting; what remains undecided after the rounds (mutual occluders, the far end of a
+	// long chain) is left off.
+	void resolveOcclusion(std::vector<Candidate> const & candidates, std::vector<char> & shown, OcclusionWork & work)
+	{
+		size_t const count = candidates.size();
+		for (size_t index = 0; index < count; ++index)
+		{
+			work.occludedBegin.push_back(work.occludedSlots.size());
 			SlotOcclusionPropertyTemplate const * const slots = candidates[index].slots;
 			if (!slots)
 			{
-				shown[index] = 1;
+				work.occupiedSlot.push_back(cms_noSlot);
 				continue;
 			}
 			for (CrcString const & slot : slots->getOccludedSlots())
-				++countOf(counts, slot.getCrc());
-			if (slots->getOccupiedSlot().isEmpty())
+				work.occludedSlots.push_back(work.indexOf(slot.getCrc()));
+			CrcString const & occupied = slots->getOccupiedSlot();
+			work.occupiedSlot.push_back(occupied.isEmpty() ? cms_noSlot : work.indexOf(occupied.getCrc()));
+		}
+		work.occludedBegin.push_back(work.occludedSlots.size());
+		work.counts.assign(work.slotCrcs.size(), 0);
+		work.occluded.assign(work.slotCrcs.size(), 0);
+		for (size_t const slot : work.occludedSlots)
+			++work.counts[slot];
+
+		shown.assign(count, 0);
+		for (size_t index = 0; index < count; ++index)
+		{
+			if (!candidates[index].slots)
+				shown[index] = 1;
+			else if (work.occupiedSlot[index] == cms_noSlot)
 			{
 				shown[index] = 1;
-				addOccluded(occluded, *slots);
+				work.markOccluded(index);
 			}
 			else
-				pending.push_back(index);
+				work.pending.push_back(index);
 		}
 
+		std::vector<size_t> & pending = work.pending;
 		for (int round = 0; round < cms_occlusionRounds && !pending.empty(); ++round)
 		{
-			std::erase_if(pending, [&](size_t const index) {
-				SlotOcclusionPropertyTemplate const & slots = *candidates[index].slots;
-				if (!containsCrc(occluded, slots.getOccupiedSlot().getCrc()))
+			std::erase_if(pending, [&work](size_t const index) {
+				if (!work.occluded[work.occupiedSlot[index]])
 					return false;
-				for (CrcString const & slot : slots.getOccludedSlots())
-					--countOf(counts, slot.getCrc());
+				for (size_t at = work.occludedBegin[index]; at < work.occludedBegin[index + 1]; ++at)
+					--work.counts[work.occludedSlots[at]];
 				return true;
 			});
-			std::erase_if(pending, [&](size_t const index) {
-				SlotOcclusionPropertyTemplate const & slots = *candidates[index].slots;
-				if (countOf(counts, slots.getOccupiedSlot().getCrc()) >= 1)
+			std::erase_if(pending, [&work, &shown](size_t const index) {
+				if (work.counts[work.occupiedSlot[index]] >= 1)
 					return false;
 				shown[index] = 1;
-				addOccluded(occluded, slots);
+				work.markOccluded(index);
 				return true;
 			});
 		}
@@ -247,9 +292,7 @@ struct ClientInventoryProperty::RebuildLists
 	std::vector<uint32> claimedSlots;
 	std::vector<Candidate> candidates;
 	std::vector<char> shown;
-	std::vector<std::pair<uint32, int>> counts;
-	std::vector<uint32> occluded;
-	std::vector<size_t> pending;
+	OcclusionWork occlusion;
 	std::vector<Candidate> accepted;
 	std::vector<char> kept;
 
@@ -259,9 +302,7 @@ struct ClientInventoryProperty::RebuildLists
 		claimedSlots.clear();
 		candidates.clear();
 		shown.clear();
-		counts.clear();
-		occluded.clear();
-		pending.clear();
+		occlusion.clear();
 		accepted.clear();
 		kept.clear();
 	}
@@ -494,7 +535,7 @@ void ClientInventoryProperty::updateWearables()
 	std::sort(candidates.begin(), candidates.end(), candidateLess);
 	candidates.erase(std::unique(candidates.begin(), candidates.end(), sameCandidate), candidates.end());
 
-	resolveOcclusion(candidates, lists->shown, lists->counts, lists->occluded, lists->pending);
+	resolveOcclusion(candidates, lists->shown, lists->occlusion);
 	// Sorted, as the candidates are.
 	std::vector<Candidate> & accepted = lists->accepted;
 	for (size_t index = 0; index < candidates.size(); ++index)

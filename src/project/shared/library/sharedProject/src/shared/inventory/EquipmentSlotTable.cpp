@@ -20,6 +20,8 @@ namespace EquipmentSlotTableNamespace
 	Tag const cms_equipmentSlotVersion0003 = makeTag("0003");
 
 	std::vector<CrcString> ms_equipmentSlots;
+	// The slots' CRCs, sorted: asked for every worn item at every rebuild of the wearables.
+	std::vector<uint32> ms_slotCrcs;
 	std::vector<uint32> ms_systemSlotCrcs;
 	std::unique_ptr<LocalEventContext> ms_equipmentSlotEventContext;
 
@@ -54,12 +56,14 @@ void EquipmentSlotTable::remove()
 {
 	ms_equipmentSlotEventContext.reset();
 	ms_equipmentSlots.clear();
+	ms_slotCrcs.clear();
 	ms_systemSlotCrcs.clear();
 }
 
 void EquipmentSlotTable::load()
 {
 	ms_equipmentSlots.clear();
+	ms_slotCrcs.clear();
 	ms_systemSlotCrcs.clear();
 	CrcString const name(cms_fileName);
 	ResourceList::AutoFetch const autoFetch(name);
@@ -74,7 +78,12 @@ void EquipmentSlotTable::load()
 	reader->exitForm();
 	std::sort(slots.begin(), slots.end(), CrcStringTextLess());
 	std::sort(systemSlotCrcs.begin(), systemSlotCrcs.end());
+	std::vector<uint32> slotCrcs;
+	for (CrcString const & slot : slots)
+		slotCrcs.push_back(slot.getCrc());
+	std::sort(slotCrcs.begin(), slotCrcs.end());
 	ms_equipmentSlots = std::move(slots);
+	ms_slotCrcs = std::move(slotCrcs);
 	ms_systemSlotCrcs = std::move(systemSlotCrcs);
 
 	if (ms_equipmentSlotEventContext)
@@ -88,7 +97,7 @@ std::vector<CrcString> const & EquipmentSlotTable::getSlots()
 
 bool EquipmentSlotTable::hasSlotCrc(uint32 const crc)
 {
-	return std::any_of(ms_equipmentSlots.begin(), ms_equipmentSlots.end(), [crc](CrcString const & slot) { return slot.getCrc() == crc; });
+	return std::binary_search(ms_slotCrcs.begin(), ms_slotCrcs.end(), crc);
 }
 
 void EquipmentSlotTable::validateSlot(CrcString const & slot, CrcString const & referencingName)
