@@ -2,8 +2,8 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
-#include "starterDataKit/TutorialKitFiles.h"
 #include "starterDataKit/StoreKitFiles.h"
+#include "starterDataKit/TutorialKitFiles.h"
 #include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
