@@ -85,6 +85,9 @@ namespace ZoneFrames
 		uint32_t further = 0;
 		uint32_t region = 0;
 	};
+	// Opens a page of the status window, or a window by its command name, with a second text,
+	// an object template's CRC (0 for none) and a value.
+	ZoneFrame showStatusWindow(std::string const & firstText, std::string const & secondText, uint32_t objectTemplateCrc, uint32_t value);
 	// The answer to the client's game search, under the request's own name.
 	ZoneFrame joinableDungeons(std::vector<JoinableGame> const & games);
 	ZoneFrame dealOfTheDayResponse(uint64_t time, uint32_t vendorCrc, int32_t value);

@@ -36,6 +36,7 @@ namespace RoadLobbyTestNamespace
 	{
 		std::atomic<bool> lobbyWaiting{false};
 		std::atomic<bool> gameWindowWaiting{false};
+		std::atomic<bool> inWorld{false};
 		// Requests of each lobby before its answers: the deal, then the counts.
 		std::vector<std::vector<std::string>> lobbyRequests;
 		std::vector<std::string> enterTowne;
@@ -245,9 +246,17 @@ namespace RoadLobbyTestNamespace
 				return false;
 			if (!second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
 				return false;
+			// In the world, the window command that joins a game by its id with a text: the
+			// client leaves and asks at once.
+			if (!there.waitFor(secondHeard.inWorld) || !second.send(ZoneFrames::showStatusWindow("lobby_join", commandArgument, 0, 0)))
+				return false;
+			if (!there.until("LeaveDungeon") || !there.until("JoinDungeon", &m_heard.joinDungeon.emplace_back()))
+				return false;
 			m_heard.done = true;
 			return true;
 		}
+
+		std::string commandArgument;
 
 	private:
 		TestZoneServer & m_zone;
@@ -616,7 +625,12 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	LobbyHeard heard;
 	LobbyHeard secondHeard;
 	TestZoneServer second(getKeys());
-	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) { return LobbyZone(zone, heard).runJoinElsewhere(second, secondHeard, games); });
+	std::string const commandGame = "{00000000-0000-0000-0000-0000000000aa}";
+	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) {
+		LobbyZone first(zone, heard);
+		first.commandArgument = commandGame + ":hello";
+		return first.runJoinElsewhere(second, secondHeard, games);
+	});
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -634,7 +648,17 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	road.run("LobbyGameWindow", [&secondHeard](Window &) { secondHeard.gameWindowWaiting = true; });
 	road.tap("StoryWindow", "Continue");
 	WorldEntered crypt;
-	seeWorldAndLeave(road, crypt);
+	road.run("ClientGameServerWindow", [&crypt, &secondHeard](Window & window) {
+		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+		crypt.dungeon = session->getDungeonTemplate() ? session->getDungeonTemplate()->getName().getStdString() : std::string();
+		crypt.playerInWorld = true;
+		secondHeard.inWorld = true;
+	}, [](Window & window) {
+		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+		return session->getPlayer() && session->getPlayer()->isInWorld();
+	});
+	// The window command's join window, opened from the world, asks for its game at once.
+	road.waitFor("LobbyJoinWindow");
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
@@ -646,9 +670,12 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	EXPECT_EQ(heard.listRequest.substr(0, 10), WireBuilder().str("").u32(0).u32(1000).bytes());
 	// The two games, by name; the second row's game asked for on both servers alike.
 	EXPECT_EQ(rows, (std::vector<std::string>{"Ash Hollow", "Willow Run", ""}));
-	ASSERT_EQ(heard.joinDungeon.size(), 2u);
+	ASSERT_EQ(heard.joinDungeon.size(), 3u);
 	EXPECT_EQ(heard.joinDungeon[0], WireBuilder().str("").raw(games[0].instanceId).str("").bytes());
 	EXPECT_EQ(heard.joinDungeon[1], heard.joinDungeon[0]);
+	// The window command's: its text, the game it named, no password.
+	std::string const commandId(reinterpret_cast<char const *>(UniqueId(commandGame).getBytes()), 16);
+	EXPECT_EQ(heard.joinDungeon[2], WireBuilder().str("hello").raw(commandId).str("").bytes());
 	EXPECT_EQ(heard.secondLogin.secondIdentifier, login.zoneLogin.secondIdentifier);
 	size_t connecting = 0;
 	for (std::string const & line : m_errors.informations())
