@@ -11,7 +11,7 @@
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
-#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/MapWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
