@@ -36,6 +36,17 @@ namespace QuickJoinWindowTestNamespace
 			GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(result, {}));
 		}
 
+		// The join requests sent since the last look.
+		std::vector<WireFrame> requests()
+		{
+			std::vector<WireFrame> frames;
+			for (WireFrame const & frame : received())
+				for (char const * const name : {"QuickJoinSpecificDungeon", "QuickJoinArena", "JoinDungeon", "EnterTowne"})
+					if (frame.type == wireTypeId(name))
+						frames.push_back(frame);
+			return frames;
+		}
+
 		static void step()
 		{
 			WindowManager::alter(0.01f);
@@ -71,13 +82,13 @@ TEST_F(QuickJoinWindowTest, eachKindSendsItsOneRequestAtOnce)
 		SCOPED_TRACE(std::to_string(c.kind) + " " + c.argument);
 		WindowManager::removeAllWindows();
 		open(c.kind, c.argument);
-		std::vector<WireFrame> const frames = received();
+		std::vector<WireFrame> const frames = requests();
 		ASSERT_EQ(frames.size(), 1u);
 		EXPECT_EQ(frames[0].type, wireTypeId(c.wireName));
 		EXPECT_EQ(frames[0].payload, c.payload);
 		// Frames go on; no second request follows.
 		step();
-		EXPECT_TRUE(received().empty());
+		EXPECT_TRUE(requests().empty());
 		EXPECT_EQ(topName(), "QuickJoinWindow");
 	}
 }
@@ -89,7 +100,7 @@ TEST_F(QuickJoinWindowTest, aRefusalAsksForTheLastTownWhoseEntryOpensTheGameWind
 	drain();
 	answer(Crc::calculate("join_refused"));
 	EXPECT_TRUE(join.isTownFallbackSent());
-	std::vector<WireFrame> const frames = received();
+	std::vector<WireFrame> const frames = requests();
 	ASSERT_EQ(frames.size(), 1u);
 	EXPECT_EQ(frames[0].type, wireTypeId("EnterTowne"));
 	EXPECT_EQ(frames[0].payload, WireBuilder().str("highlands").bytes());

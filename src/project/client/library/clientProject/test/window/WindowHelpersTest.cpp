@@ -409,7 +409,8 @@ TEST_F(WindowSessionFixture, outsideAnInstanceNothingIsLeftBeforeJoining)
 	TestGameWindow * const host = new TestGameWindow;
 	host->joinDungeon(m_staticData, session(), "", CrcString(cs_keep));
 	EXPECT_TRUE(dynamic_cast<QuickJoinWindow const *>(WindowManager::getTopWindow()));
-	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+	// The window's own request comes first: no "LeaveDungeon" before it.
+	EXPECT_EQ(nextFrameType(), wireTypeId("QuickJoinSpecificDungeon"));
 }
 
 TEST_F(WindowSessionFixture, theSessionsAccountFlagsAndTheLoginsInstallIdReachTheWindowSystem)
