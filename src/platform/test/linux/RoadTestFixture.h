@@ -12,7 +12,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
-#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/userInterface/UiParameterInterface.h"

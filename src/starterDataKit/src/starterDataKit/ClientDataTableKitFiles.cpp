@@ -236,13 +236,17 @@ std::string ClientDataTableKitFiles::makePopUpTable()
 		writer.insertForm(makeTag("0001"));
 		for (char const * const tag : {"campaigns_all_complete", "level_up", "mission_completion", "mission_navigation", "mission_waiting_for_timer"})
 		{
-			bool const levelUp = std::string(tag) == "level_up";
-			bool const missionCompletion = std::string(tag) == "mission_completion";
+			std::string const name(tag);
+			char const * const page = name == "level_up" ? ClientGameKitFiles::cms_levelUpPopUpPageName
+				: name == "mission_completion" ? ClientGameKitFiles::cms_missionCompletionPopUpPageName
+				: name == "campaigns_all_complete" ? ClientGameKitFiles::cms_campaignsAllCompletePopUpPageName
+				: name == "mission_waiting_for_timer" ? ClientGameKitFiles::cms_missionWaitingPopUpPageName
+				: "";
 			writer.insertChunk(makeTag("DATA"));
 			writer.writeString(tag, "tag");
-			writer.writeString(levelUp ? ClientGameKitFiles::cms_levelUpPopUpPageName : missionCompletion ? ClientGameKitFiles::cms_missionCompletionPopUpPageName : "", "uiPage");
+			writer.writeString(page, "uiPage");
 			writer.writeString("", "soundTemplate");
-			writer.writeBool(levelUp || missionCompletion, "enabled");
+			writer.writeBool(*page != '\0', "enabled");
 			writer.exitChunk();
 		}
 		writer.exitForm();

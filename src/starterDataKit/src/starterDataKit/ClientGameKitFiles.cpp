@@ -2,6 +2,7 @@
 
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
+#include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <tomcrypt.h>
 #include <vector>
 
@@ -173,6 +175,7 @@ namespace ClientGameKitFilesNamespace
 		{'s', "statusWindowEventName", 0, ""},
 		{'s', "lastCheckpointName", 0, "Last Checkpoint"},
 		{'s', "personalVendorListDescriptionText", 0, "Chosen for your level and class."},
+		{'f', "missionWaitingTimerSeconds", 0.5f, nullptr},
 	};
 
 	char const * const cs_prompts[][2] = {
@@ -1731,6 +1734,22 @@ std::string ClientGameKitFiles::makeLevelUpPopUpPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeCampaignsAllCompletePopUpPage()
+{
+	return makePage({
+		{'l', "Caption", "Every campaign is complete!", nullptr, 0, row(2), 800, 56},
+		{'b', "Dismiss", "OK", "popup|Dismiss", 0, row(4), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeMissionWaitingPopUpPage()
+{
+	return makePage({
+		{'l', "Caption", "Your mission goes on while you wait.", nullptr, 0, row(2), 800, 56},
+		{'b', "Dismiss", "OK", "popup|Dismiss", 0, row(4), 240, 56},
+	});
+}
+
 // The mission's name and progress, what the iteration earned, the loot item, and the ways on.
 std::string ClientGameKitFiles::makeMissionCompletionPopUpPage()
 {
@@ -2030,6 +2049,9 @@ std::string ClientGameKitFiles::makeLobbyHostPage()
 		{'b', "Create", "Create", "host|Create", -300, row(6), 260, 56},
 		{'b', "EnterTowne", "Enter town", "host|EnterTowne", 0, row(6), 260, 56},
 		{'b', "Back", "Back", "host|Back", 300, row(6), 260, 56},
+		// Where the rewards of a finished mission iteration fly.
+		{'l', "gold_reward_target", "Gold", nullptr, -450, row(0), 120, 56},
+		{'l', "experience_reward_target", "Experience", nullptr, 450, row(0), 160, 56},
 	});
 }
 
@@ -2081,6 +2103,51 @@ std::string ClientGameKitFiles::makeLobbyJoinPage()
 		controls.push_back({'b', names[4], "Pick", labels[5], 460, y, 100, 44, labels[6]});
 	}
 	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeMapPage()
+{
+	std::vector<Control> const overlay = {
+		{'t', "SelectedName", "map|selectedName", nullptr, 0, row(0), 600, 56},
+		{'t', "SelectedTitle", "map|selectedTitle", nullptr, 0, row(1), 800, 56},
+		{'t', "SelectedDescription", "map|selectedDescription", nullptr, 0, row(2), 1000, 56},
+		{'i', "LevelMinimum", "map|selectedRecommendedLevelMinimum", nullptr, -100, row(3), 160, 56},
+		{'i', "LevelMaximum", "map|selectedRecommendedLevelMaximum", nullptr, 100, row(3), 160, 56},
+		{'i', "CompletedQuests", "map|selectedCompletedQuests", nullptr, -100, row(4), 160, 56, "map|selectedHasQuests"},
+		{'i', "TotalQuests", "map|selectedTotalQuests", nullptr, 100, row(4), 160, 56, "map|selectedHasQuests"},
+		{'b', "EnterTowne", "Enter town", "map|EnterTowne", -440, row(7), 200, 56, "map|selectedHasTowne"},
+		{'b', "Host", "Host", "map|Host", -220, row(7), 200, 56},
+		{'b', "Join", "Join", "map|Join", 0, row(7), 200, 56},
+		{'b', "QuickJoin", "Quick join", "map|QuickJoin", 220, row(7), 200, 56},
+		{'b', "Back", "Back", "map|Back", 440, row(7), 200, 56},
+	};
+	return StarterDataKit::makeDataFile([&overlay](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "");
+		// The dragged area, from the page's top-left corner, twice the page each way.
+		writer.insertForm(makeTag("FLDC"));
+		writer.insertChunk(makeTag("0000"));
+		writer.exitChunk();
+		writer.exitForm();
+		openControlCommon(writer, "scroll_area", 0, 0, 2 * 1136, 2 * 640, 0, 0);
+		int32 x = 300;
+		for (auto const & [category, name] : {std::pair<char const *, char const *>{"tutorial", "Tutorial"}, {DungeonKitFiles::cms_highlandsCategoryName, "Highlands"}})
+		{
+			std::string const event = std::string("map|isCategorySelected_") + category;
+			writeButtonControl(writer, name, event.c_str());
+			writeControlCommon(writer, (std::string("Category_") + category).c_str(), x, 400, 240, 56, 0, 0);
+			x += 700;
+		}
+		closeControlCommon(writer);
+		for (Control const & control : overlay)
+		{
+			if (control.kind == 'b')
+				writeButtonControl(writer, control.text, control.event);
+			else
+				writeTextControl(writer, control.text, "body", false, control.kind == 'i' ? "T_integer" : "T_string");
+			writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
+		}
+		UserInterfaceKitFiles::closePage(writer);
+	});
 }
 
 std::string ClientGameKitFiles::makeStoryPage()

@@ -48,6 +48,8 @@ namespace ClientGameKitFiles
 	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
 	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
 	char const * const cms_levelUpPopUpPageName = "ui/popup/level_up.uip";
+	char const * const cms_campaignsAllCompletePopUpPageName = "ui/popup/campaigns_all_complete.uip";
+	char const * const cms_missionWaitingPopUpPageName = "ui/popup/mission_waiting_for_timer.uip";
 	char const * const cms_missionCompletionPopUpPageName = "ui/hud/mission_completion.uip";
 	char const * const cms_respawnPageName = "ui/respawn.uip";
 	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
@@ -94,6 +96,8 @@ namespace ClientGameKitFiles
 	// The lobby's host and join pages.
 	char const * const cms_lobbyHostPageName = "ui/lobby/host.uip";
 	char const * const cms_lobbyJoinPageName = "ui/lobby/join.uip";
+	// The world map.
+	char const * const cms_mapPageName = "ui/map.uip";
 	char const * const cms_storyPageName = "ui/story/crypt.uip";
 	// The status screen's "menu" page and the pages it leads to.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
@@ -199,6 +203,9 @@ namespace ClientGameKitFiles
 	// quick chats with their rewriting and a typed chat; the first two emotes of the first two
 	// groups. Each shows its choices only while their labels allow them, and has a way out.
 	std::string makeLevelUpPopUpPage();
+	// Every campaign finished; a mission waiting for its long timer: a caption and OK.
+	std::string makeCampaignsAllCompletePopUpPage();
+	std::string makeMissionWaitingPopUpPage();
 	std::string makeMissionCompletionPopUpPage();
 	std::string makeRespawnPage();
 	std::string makeChooseTeamPopUpPage();
@@ -251,6 +258,10 @@ namespace ClientGameKitFiles
 	// The join page: the four filters, the sort and type buttons, five game rows (name,
 	// dungeon, level, population and a pick), the password, Join, Refresh, Host and Back.
 	std::string makeLobbyJoinPage();
+	// The world map: a "scroll_area" twice the page's size holding a button per kit category,
+	// and over it the selected category's name, title, description, recommended levels and
+	// quest counts, with Enter town, Host, Join, Quick join and Back.
+	std::string makeMapPage();
 	std::string makeStoryPage();
 	// The status screen's menu: the character's name, a button per page of the menu's list,
 	// the leaderboard and the button that closes the screen.

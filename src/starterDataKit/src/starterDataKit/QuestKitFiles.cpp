@@ -1,5 +1,7 @@
 #include "starterDataKit/QuestKitFiles.h"
 
+#include "starterDataKit/DungeonKitFiles.h"
+
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -33,9 +35,22 @@ std::string QuestKitFiles::makeQuestTagTable()
 	});
 }
 
+// The kit's two categories: the tutorial lists no quest, the highlands the kit's one.
 std::string QuestKitFiles::makeQuestStatusTable()
 {
-	return makeEmptyStatusTable(makeTag("QSTT"));
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("QSTT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("tutorial", "category");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(DungeonKitFiles::cms_highlandsCategoryName, "category");
+		writer.writeString(cms_defaultQuestName, "quest");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
 }
 
 std::string QuestKitFiles::makeQuestStatusCategoryTable()

@@ -76,6 +76,12 @@ namespace DungeonTableFiles
 		// "Name" and "Icon".
 		std::string displayName = "";
 		std::string icon = "";
+		// The map's texts and town.
+		std::string mapTitle = "";
+		std::string mapDescription = "";
+		std::string mapTowneDungeonTemplate = "";
+		// -1: the minimum.
+		int32 recommendedLevelMaximum = -1;
 	};
 
 	// Form "DCAT", version "0011", the categories with the other fields empty or their defaults.

@@ -134,7 +134,7 @@ using namespace ClientGameConfigTestNamespace;
 TEST_F(ClientGameConfigTest, everyAccessorAnswersItsFieldOnceLoadedAndItsInitialValueBefore)
 {
 	std::vector<Field> const & fields = getFields();
-	ASSERT_EQ(fields.size(), 138u);
+	ASSERT_EQ(fields.size(), 139u);
 	for (size_t i = 0; i < fields.size(); ++i)
 		ASSERT_EQ(fields[i].number, static_cast<int>(i + 1)) << "the table skips or repeats a field";
 

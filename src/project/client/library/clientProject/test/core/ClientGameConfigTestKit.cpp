@@ -166,6 +166,7 @@ namespace ClientGameConfigTestKit
 			FIELD(136, str("name/136"), getStatusWindowEventName(), CrcString("name/136"), CrcString()),
 			FIELD(137, str("name/137"), getLastCheckpointName(), CrcString("name/137"), CrcString("Last Checkpoint")),
 			FIELD(138, str("text 138"), getPersonalVendorListDescriptionText(), "text 138", ""),
+			FIELD(139, f32(139.25f), getMissionWaitingTimerSeconds(), 139.25f, 0.5f),
 		};
 		return fields;
 	}

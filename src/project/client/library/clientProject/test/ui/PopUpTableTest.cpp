@@ -150,13 +150,15 @@ TEST_F(PopUpTableTest, anUnknownVersionOrAMissingFileIsFatalNamingTheFile)
 	EXPECT_FATAL(PopUpTable::load(), "[system/popup_table.xml] not found");
 }
 
-TEST_F(PopUpTableTest, theStarterKitEnablesOnlyTheLevelUpAndMissionCompletionPopUps)
+TEST_F(PopUpTableTest, theStarterKitEnablesTheProgressPopUpsWithTheirPagesAndNoOther)
 {
 	runProjectInitializeChain();
 	for (CrcString const & tag : PopUpTable::getKnownTags())
 	{
 		std::string const expected = tag.getStdString() == "level_up" ? "ui/popup/level_up.uip|-|on"
 			: tag.getStdString() == "mission_completion" ? "ui/hud/mission_completion.uip|-|on"
+			: tag.getStdString() == "campaigns_all_complete" ? "ui/popup/campaigns_all_complete.uip|-|on"
+			: tag.getStdString() == "mission_waiting_for_timer" ? "ui/popup/mission_waiting_for_timer.uip|-|on"
 			: "|-|off";
 		EXPECT_EQ(describe(tag.getString()), expected) << tag.getStdString();
 	}

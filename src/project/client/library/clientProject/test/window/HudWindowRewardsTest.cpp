@@ -14,6 +14,9 @@
 #include "shared/ui/table/PopUpTable.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/ImageMotionWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
+#include "shared/core/ClientGameConfig.h"
+#include "shared/mission/MissionProgressEvents.h"
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 
@@ -182,14 +185,14 @@ namespace HudWindowRewardsTestNamespace
 			BoundaryUiControl::install();
 			DataFileBuilder table;
 			table.form("POPT").form("0001");
-			for (char const * const tag : {"mission_completion", "mission_navigation", "level_up", "campaigns_all_complete", "other", "queued"})
+			for (char const * const tag : {"mission_completion", "mission_navigation", "level_up", "campaigns_all_complete", "mission_waiting_for_timer", "other", "queued"})
 				table.chunk("DATA").str(tag).str(popUpPageOf(tag)).str("").u8(1).end();
 			table.end().end();
 			m_data.writeFile(PopUpTable::cms_fileName, table.toIff());
 			DataFileBuilder popUp;
 			UiPageTestKit::openPage(popUp, 480, 320, "popup");
 			UiPageTestKit::closePage(popUp);
-			for (char const * const tag : {"mission_completion", "mission_navigation", "level_up", "campaigns_all_complete", "other", "queued"})
+			for (char const * const tag : {"mission_completion", "mission_navigation", "level_up", "campaigns_all_complete", "mission_waiting_for_timer", "other", "queued"})
 				m_data.writeFile(popUpPageOf(tag), popUp.toXml());
 			PopUpTable::install();
 			PopUpTable::load();
@@ -269,6 +272,53 @@ namespace HudWindowRewardsTestNamespace
 		HudWindow * m_hud = nullptr;
 		LandedRewards m_landed;
 		ProgressAnswer m_progressAnswer;
+	};
+
+	// The lobby's host window alone, over a page of 480 x 320 holding "gold_reward_target" at
+	// (40, 20), 40 x 20, and no experience target.
+	class LobbyHostWindowRewardsTest : public HudWindowRewardsTest
+	{
+	protected:
+		void SetUp() override
+		{
+			HudWindowRewardsTest::SetUp();
+			WindowManager::removeAllWindows();
+			m_hud = nullptr;
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "host");
+			UiPageTestKit::emptyKindForm(page, "BNDC");
+			UiPageTestKit::openCommon(page, UiPageTestKit::Common("gold_reward_target").at(40, 20).size(40, 20));
+			UiPageTestKit::closeCommon(page);
+			UiPageTestKit::closePage(page);
+			m_data.writeFile(LobbyHostWindow::cms_pageName, page.toXml());
+			m_host = new LobbyHostWindow(nullptr, m_model, CrcString(), LobbyHostWindow::O_lobby);
+			drain();
+		}
+
+		void hostUpdate(float const seconds)
+		{
+			WindowEvent event;
+			event.kind = WindowEvent::K_update;
+			event.elapsedSeconds = seconds;
+			m_host->handleEvent(event);
+		}
+
+		void touchAt(int32 const x, int32 const y)
+		{
+			WindowEvent event;
+			event.kind = WindowEvent::K_touchBegan;
+			event.x = x;
+			event.y = y;
+			m_host->handleEvent(event);
+		}
+
+		std::string hostPopUp() const
+		{
+			std::shared_ptr<UiPage> const & page = m_host->getPopUpWindow().getPage();
+			return page ? page->getFileName().getStdString() : std::string();
+		}
+
+		LobbyHostWindow * m_host = nullptr;
 	};
 
 	// The zone is set up without a valid game instance.
@@ -508,4 +558,116 @@ TEST_F(HudWindowRewardsNoInstanceTest, aZoneWithoutAValidInstanceIdChangesNothin
 	// A level-up is therefore posted at once.
 	PlayerAdvancedLevelEvent::get().fire(*m_player);
 	EXPECT_EQ(shownPopUp(), popUpPageOf("level_up"));
+}
+
+TEST_F(LobbyHostWindowRewardsTest, aFinalIterationFliesTheMissionRewardTooAndNothingFliesForNothing)
+{
+	struct Case
+	{
+		char const * name;
+		Rewards rewards;
+		int32 completed;
+		std::vector<std::string> startSounds;
+		std::vector<int32> landed;
+		std::vector<std::string> landedSounds;
+	};
+	Case const cases[] = {
+		{"an earlier iteration: the iteration's gold alone", {40, 0, 0, 60}, 1, {cs_goldStartSound}, {0}, {cs_goldLandedSound}},
+		{"the final iteration adds the mission's experience", {40, 0, 0, 60}, 2, {cs_goldStartSound, cs_experienceStartSound}, {0, 1}, {cs_goldLandedSound, cs_experienceLandedSound}},
+		{"no gold", {0, 30, 0, 0}, 1, {cs_experienceStartSound}, {1}, {cs_experienceLandedSound}},
+		{"nothing", {0, 0, 0, 0}, 1, {}, {}, {}},
+	};
+	int index = 0;
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		std::shared_ptr<MissionTemplate const> const mission = writeMission("host" + std::to_string(index++), c.rewards);
+		m_landed.kinds.clear();
+		int const motions = m_host->getImageMotionWindow().getNumberOfMotions();
+		PlayedSounds sounds;
+		complete(progressOf(mission, c.completed));
+		EXPECT_EQ(sounds.getNames(), c.startSounds);
+		EXPECT_EQ(m_host->getImageMotionWindow().getNumberOfMotions() - motions, static_cast<int>(c.landed.size()));
+		sounds.clear();
+		hostUpdate(cs_flightSeconds + 0.01f);
+		std::vector<int32> landed = m_landed.kinds;
+		std::sort(landed.begin(), landed.end());
+		EXPECT_EQ(landed, c.landed);
+		std::vector<std::string> landedSounds;
+		for (std::string const & name : sounds.getNames())
+			if (name != cs_goldStartSound && name != cs_experienceStartSound)
+				landedSounds.push_back(name);
+		std::sort(landedSounds.begin(), landedSounds.end());
+		std::vector<std::string> expected = c.landedSounds;
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(landedSounds, expected);
+		hostUpdate(1000.0f);
+		while (!hostPopUp().empty())
+			m_host->getPopUpWindow().processUiEvent(CrcString("popup|Dismiss"), 1.0f);
+	}
+}
+
+TEST_F(LobbyHostWindowRewardsTest, rewardsFlyFromTheLastTouchToTheirTargetOrThePagesOrigin)
+{
+	// A touch at the gold target's centre: the gold lands at the first update.
+	touchAt(60, 30);
+	complete(progressOf(writeMission("touched", {40, 30, 0, 0}), 1));
+	ASSERT_EQ(m_host->getImageMotionWindow().getNumberOfMotions(), 2);
+	hostUpdate(0.001f);
+	EXPECT_EQ(m_landed.kinds, std::vector<int32>{0});
+	// The experience flies from (60, 30) to (0, 0).
+	float const experienceSeconds = cs_flightSeconds * std::hypot(60.0f, 30.0f) / std::hypot(480.0f, 320.0f);
+	hostUpdate(experienceSeconds * 0.99f - 0.001f);
+	EXPECT_EQ(m_landed.kinds, std::vector<int32>{0});
+	hostUpdate(experienceSeconds * 0.02f);
+	EXPECT_EQ(m_landed.kinds, (std::vector<int32>{0, 1}));
+}
+
+TEST_F(LobbyHostWindowRewardsTest, thePopUpsOfProgressShowAfterTheirDelaysAndACutsceneHoldsTheMissionsBack)
+{
+	float const completionDelay = ClientGameConfig::getLobbyHostTimerSeconds();
+	float const waitingDelay = ClientGameConfig::getMissionWaitingTimerSeconds();
+	ASSERT_GT(completionDelay, 1.0f);
+	complete(progressOf(writeMission("popped", {}), 1));
+	EXPECT_EQ(hostPopUp(), "");
+	hostUpdate(completionDelay + 0.01f);
+	EXPECT_EQ(hostPopUp(), popUpPageOf("mission_completion"));
+	m_host->getPopUpWindow().processUiEvent(CrcString("popup|Dismiss"), 1.0f);
+
+	// A cutscene longer than what is left holds the pop-up until it has played.
+	m_data.writeFile("cutscene/long.cut", CutsceneFiles::lasting(completionDelay + 10.0f));
+	complete(progressOf(writeMission("held", {}), 1));
+	hostUpdate(1.0f);
+	CutsceneUiControlTriggeredEvent::fire(std::make_shared<Cutscene const>(CrcString("cutscene/long.cut")));
+	hostUpdate(completionDelay + 9.9f);
+	EXPECT_EQ(hostPopUp(), "");
+	hostUpdate(0.2f);
+	EXPECT_EQ(hostPopUp(), popUpPageOf("mission_completion"));
+	m_host->getPopUpWindow().processUiEvent(CrcString("popup|Dismiss"), 1.0f);
+
+	MissionWaitingForLongTimerEvent::fire(*m_player);
+	EXPECT_EQ(hostPopUp(), "");
+	hostUpdate(waitingDelay + 0.01f);
+	EXPECT_EQ(hostPopUp(), popUpPageOf("mission_waiting_for_timer"));
+	m_host->getPopUpWindow().processUiEvent(CrcString("popup|Dismiss"), 1.0f);
+
+	PlayerAdvancedLevelEvent::get().fire(*m_player);
+	EXPECT_EQ(hostPopUp(), popUpPageOf("level_up"));
+	m_host->getPopUpWindow().processUiEvent(CrcString("popup|Dismiss"), 1.0f);
+
+	// Campaigns with a mission left show nothing; all complete, their pop-up.
+	std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+	if (std::find(names.begin(), names.end(), "DungeonCategoryMissionsTable") == names.end())
+		DungeonCategoryMissionsTable::install();
+	MissionTemplateList::install();
+	std::shared_ptr<MissionTemplate const> const hunt = writeMission("hunt", {}, 1);
+	loadDungeonCategories(m_data, {{"tutorial"}});
+	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName, MissionTestFiles::makeCampaignTable({{"tutorial", 1, "", "", {{{"hunting", "mission/hunt.mis"}}}}}).toIff());
+	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
+	m_progressAnswer.progress = progressOf(hunt, 0);
+	DungeonCategoryProgressEvent::fire(*m_player, CrcString("tutorial"), 1);
+	EXPECT_EQ(hostPopUp(), "");
+	m_progressAnswer.progress = progressOf(hunt, 1);
+	DungeonCategoryProgressEvent::fire(*m_player, CrcString("tutorial"), 1);
+	EXPECT_EQ(hostPopUp(), popUpPageOf("campaigns_all_complete"));
 }

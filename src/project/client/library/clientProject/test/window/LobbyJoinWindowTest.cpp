@@ -475,11 +475,10 @@ TEST_F(LobbyJoinWindowTest, everyFailureEndsAtItsNoticeAndItsFollowUp)
 
 TEST_F(LobbyJoinWindowTest, aJoinAnswerAfterTheTransitionBeganIsIgnored)
 {
-	// Back to the map, which takes no join answers.
+	// Back to the map: the map answers it; the join window, leaving, does not.
 	open(LobbyJoinWindow::O_map);
 	command("join|Back");
 	GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0, {}));
 	step();
-	EXPECT_EQ(topName(), "MapWindow");
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_EQ(topName(), "LobbyGameWindow");
 }

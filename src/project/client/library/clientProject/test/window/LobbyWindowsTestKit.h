@@ -25,7 +25,7 @@
 namespace LobbyWindowsTestKit
 {
 	// The notices "join_refused", "disconnect", "connect_fail" and "zone_refused", read again,
-	// and empty pages for the sign-in and the game windows.
+	// and empty pages for the sign-in, the game and the map windows.
 	inline void writeNoticesAndPages(TestDataKit & data)
 	{
 		DataFileBuilder notices;
@@ -38,7 +38,7 @@ namespace LobbyWindowsTestKit
 		DataFileBuilder page;
 		UiPageTestKit::openPage(page, 480, 320, "");
 		UiPageTestKit::closePage(page);
-		for (char const * const name : {"ui/account.uip", "ui/lobby/game.uip"})
+		for (char const * const name : {"ui/account.uip", "ui/lobby/game.uip", "ui/map.uip"})
 			data.writeFile(name, page.toXml());
 	}
 

@@ -23,12 +23,12 @@
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/MapWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/PurchasePremiumCharacterWindow.h"
-#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/StatusWindow.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
@@ -409,7 +409,8 @@ TEST_F(WindowSessionFixture, outsideAnInstanceNothingIsLeftBeforeJoining)
 	TestGameWindow * const host = new TestGameWindow;
 	host->joinDungeon(m_staticData, session(), "", CrcString(cs_keep));
 	EXPECT_TRUE(dynamic_cast<QuickJoinWindow const *>(WindowManager::getTopWindow()));
-	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+	// The window's own request comes first: no "LeaveDungeon" before it.
+	EXPECT_EQ(nextFrameType(), wireTypeId("QuickJoinSpecificDungeon"));
 }
 
 TEST_F(WindowSessionFixture, theSessionsAccountFlagsAndTheLoginsInstallIdReachTheWindowSystem)

@@ -282,7 +282,7 @@ TEST(MessageCatalogueReading, theNotificationDelayIsASignedTimeSpan)
 	EXPECT_FALSE(reader.hasFailed());
 }
 
-TEST(MessageCatalogueReading, quickJoinWithoutADungeonSendsZero)
+TEST(MessageCatalogueReading, quickJoinWithoutASpawnLocationSendsZero)
 {
 	QuickJoinSpecificDungeonMessage const message(CrcString("Main"), CrcString());
 	EXPECT_EQ(MessageTestBytes::hex(pack(message)), "75 1C 71 BB 00 00 00 00");

@@ -81,6 +81,7 @@ namespace ClientGameConfigNamespace
 		float activeCharacterTimerSeconds = 2.0f;
 		float activeCharacterSecondTimerSeconds = 2.0f;
 		float lobbyHostTimerSeconds = 0.5f;
+		float missionWaitingTimerSeconds = 0.5f;
 		std::string stashNotEnoughGoldText;
 		std::string stashGoldLimitText;
 		std::string stashNotEnoughHealthPotionsText;
@@ -338,6 +339,9 @@ namespace ClientGameConfigNamespace
 		reader.readString(v.statusWindowEventName);
 		reader.readString(v.lastCheckpointName);
 		reader.readString(v.personalVendorListDescriptionText);
+		// Added last: a table written before it leaves the default.
+		if (!reader.isAtEndOfChunk())
+			v.missionWaitingTimerSeconds = reader.readFloat();
 	}
 
 	// Each text is followed by the inclusive upper bound of its range; the last text has none
@@ -565,6 +569,7 @@ float ClientGameConfig::getRewardTimerSeconds() { return ms_values.rewardTimerSe
 float ClientGameConfig::getActiveCharacterTimerSeconds() { return ms_values.activeCharacterTimerSeconds; }
 float ClientGameConfig::getActiveCharacterSecondTimerSeconds() { return ms_values.activeCharacterSecondTimerSeconds; }
 float ClientGameConfig::getLobbyHostTimerSeconds() { return ms_values.lobbyHostTimerSeconds; }
+float ClientGameConfig::getMissionWaitingTimerSeconds() { return ms_values.missionWaitingTimerSeconds; }
 float ClientGameConfig::getRewardEffectDuration() { return ms_values.rewardEffectDuration; }
 float ClientGameConfig::getRewardEffectInterval() { return ms_values.rewardEffectInterval; }
 Vector2d ClientGameConfig::getRewardEffectStartSize() { return ms_values.rewardEffectStartSize; }

@@ -113,6 +113,8 @@ public:
 	static float getActiveCharacterTimerSeconds();
 	static float getActiveCharacterSecondTimerSeconds();
 	static float getLobbyHostTimerSeconds();
+	// The delay of the lobby's pop-up of a mission waiting for a long timer.
+	static float getMissionWaitingTimerSeconds();
 	static float getRewardEffectDuration();
 	static float getRewardEffectInterval();
 	static Vector2d getRewardEffectStartSize();

@@ -158,6 +158,7 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/HudWindow.h"
+#include "shared/window/MouseTranslateWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
@@ -346,6 +347,7 @@ void SetupClientProject::install()
 	GameNotificationManager::install();
 	GameWindow::install();
 	HudWindow::install();
+	MouseTranslateWindow::install();
 }
 
 // By class name.

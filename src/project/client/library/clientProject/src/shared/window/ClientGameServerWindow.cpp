@@ -14,7 +14,7 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/MapWindow.h"
 #include "shared/window/StatusWindow.h"
 
 #include "shared/ability/GetAutoAttackQuery.h"

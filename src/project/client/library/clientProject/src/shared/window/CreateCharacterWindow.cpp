@@ -18,7 +18,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
-#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"

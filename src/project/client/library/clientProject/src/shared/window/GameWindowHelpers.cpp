@@ -18,9 +18,9 @@
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
-#include "shared/window/standIn/MapWindow.h"
 #include "shared/window/PurchasePremiumCharacterWindow.h"
-#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/MapWindow.h"
+#include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/StatusWindow.h"
 

@@ -44,19 +44,10 @@ void HudWindow::onMissionIterationCompleted(std::shared_ptr<MissionProgress> con
 {
 	if (!progress || !progress->hasDungeon() || !m_session->getDungeon() || !m_session->getZoneInstanceId().isValid())
 		return;
-	if (std::shared_ptr<MissionTemplate const> const missionTemplate = progress->getMissionTemplate())
+	int64 gold = 0;
+	int64 points = 0;
+	if (getIterationRewards(*progress, fromReadyState, gold, points))
 	{
-		int cash = 0;
-		int experience = 0;
-		missionTemplate->getIterationChoice(progress->getIterationChoiceIndex()).getReward(fromReadyState, cash, experience);
-		// Summed wide: the two rewards of a data file may pass the 32-bit range together.
-		int64 gold = cash;
-		int64 points = experience;
-		if (progress->getNumberOfIterationsCompleted() == missionTemplate->getNumberOfIterations())
-		{
-			gold += missionTemplate->getMissionReward().getCash();
-			points += missionTemplate->getMissionReward().getExperience();
-		}
 		if (gold > 0)
 		{
 			playRewardSound(m_goldRewardSound, ClientGameConfig::getGoldRewardSound());

@@ -1,5 +1,7 @@
 #include "shared/window/IntroCutsceneWindow.h"
 
+#include "shared/window/MouseTranslateWindow.h"
+
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/window/LoadWindow.h"
@@ -31,7 +33,7 @@ int IntroCutsceneWindow::handleEvent(WindowEvent & event)
 			new LoadWindow(m_session, m_loginConnection, m_message);
 			transition(nullptr);
 		}
-		else if (!NotifyWindow::isOpen())
+		else if (!NotifyWindow::isOpen() && !MouseTranslateWindow::isActive())
 			startIntro();
 	}
 	return GameWindow::handleEvent(event);

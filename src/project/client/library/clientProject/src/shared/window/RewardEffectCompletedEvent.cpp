@@ -3,6 +3,9 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/window/ImageMotionWindow.h"
 
+#include "shared/mission/MissionProgress.h"
+#include "shared/mission/MissionTemplate.h"
+
 #include "shared/audio/Audio.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/event/EventContext.h"
@@ -47,6 +50,26 @@ void HudWindowNamespace::RewardEffectCallback::run()
 {
 	playRewardSound(m_completionSound, m_soundName);
 	RewardEffectCompletedEvent::fire(m_rewardKind);
+}
+
+bool HudWindowNamespace::getIterationRewards(MissionProgress const & progress, bool const fromReadyState, int64 & gold, int64 & experience)
+{
+	gold = 0;
+	experience = 0;
+	std::shared_ptr<MissionTemplate const> const missionTemplate = progress.getMissionTemplate();
+	if (!missionTemplate)
+		return false;
+	int cash = 0;
+	int points = 0;
+	missionTemplate->getIterationChoice(progress.getIterationChoiceIndex()).getReward(fromReadyState, cash, points);
+	gold = cash;
+	experience = points;
+	if (progress.getNumberOfIterationsCompleted() == missionTemplate->getNumberOfIterations())
+	{
+		gold += missionTemplate->getMissionReward().getCash();
+		experience += missionTemplate->getMissionReward().getExperience();
+	}
+	return true;
 }
 
 Vector2d HudWindowNamespace::getControlCentre(UiControl const & control)

@@ -11,6 +11,7 @@
 
 class DynamicData;
 class ImageMotionWindow;
+class MissionProgress;
 class SoundTemplate;
 class UiControl;
 
@@ -44,6 +45,12 @@ namespace HudWindowNamespace
 		CrcString const m_soundName;
 		std::shared_ptr<SoundTemplate const> m_completionSound;
 	};
+
+	// The gold and experience a completed mission iteration brings: the reward of the
+	// iteration choice the progress selected, and on the last iteration the mission's own
+	// reward too; summed wide, since the data's rewards may pass the 32-bit range together.
+	// False, both 0, when the progress has no mission template.
+	bool getIterationRewards(MissionProgress const & progress, bool fromReadyState, int64 & gold, int64 & experience);
 
 	// The control's centre in whole pixels of its page.
 	Vector2d getControlCentre(UiControl const & control);

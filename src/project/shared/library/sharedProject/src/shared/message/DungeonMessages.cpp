@@ -176,24 +176,24 @@ void QuickJoinArenaMessage::pack(MessageWriter & writer) const
 
 // ======================================================================
 
-QuickJoinSpecificDungeonMessage::QuickJoinSpecificDungeonMessage(CrcString const & campaign, CrcString const & dungeon) :
-	m_campaignCrc(campaign.getCrc()),
-	m_dungeonCrc(dungeon.getCrc())
+QuickJoinSpecificDungeonMessage::QuickJoinSpecificDungeonMessage(CrcString const & dungeonName, CrcString const & spawnLocation) :
+	m_dungeonNameCrc(dungeonName.getCrc()),
+	m_spawnLocationCrc(spawnLocation.getCrc())
 {
 }
 
 QuickJoinSpecificDungeonMessage::QuickJoinSpecificDungeonMessage(MessageReader & reader) :
-	m_campaignCrc(0),
-	m_dungeonCrc(0)
+	m_dungeonNameCrc(0),
+	m_spawnLocationCrc(0)
 {
-	reader >> m_campaignCrc;
-	reader >> m_dungeonCrc;
+	reader >> m_dungeonNameCrc;
+	reader >> m_spawnLocationCrc;
 }
 
 void QuickJoinSpecificDungeonMessage::pack(MessageWriter & writer) const
 {
-	writer << m_campaignCrc;
-	writer << m_dungeonCrc;
+	writer << m_dungeonNameCrc;
+	writer << m_spawnLocationCrc;
 }
 
 // ======================================================================

@@ -190,23 +190,23 @@ private:
 
 // ======================================================================
 
-// Quick-joins a named dungeon of a campaign.
+// Quick-joins a named dungeon, optionally at a named spawn location (CRC 0 for none).
 class QuickJoinSpecificDungeonMessage : public MessageBase
 {
 	MESSAGE_TYPE("QuickJoinSpecificDungeon")
 
 public:
-	QuickJoinSpecificDungeonMessage(CrcString const & campaign, CrcString const & dungeon);
+	QuickJoinSpecificDungeonMessage(CrcString const & dungeonName, CrcString const & spawnLocation);
 	explicit QuickJoinSpecificDungeonMessage(MessageReader & reader);
 
 	void pack(MessageWriter & writer) const override;
 
-	uint32 getCampaignCrc() const { return m_campaignCrc; }
-	uint32 getDungeonCrc() const { return m_dungeonCrc; }
+	uint32 getDungeonNameCrc() const { return m_dungeonNameCrc; }
+	uint32 getSpawnLocationCrc() const { return m_spawnLocationCrc; }
 
 private:
-	uint32 m_campaignCrc;
-	uint32 m_dungeonCrc;
+	uint32 m_dungeonNameCrc;
+	uint32 m_spawnLocationCrc;
 };
 
 // ======================================================================

@@ -30,6 +30,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/PopUpWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/WindowPages.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
@@ -39,14 +40,16 @@
 #include "shared/ui/FriendUiHelper.h"
 #include "shared/ui/GameFlowUiHelper.h"
 #include "shared/ui/GoalUiHelper.h"
-#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/MapWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"
 
+#include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/event/EventContext.h"
 #include "shared/file/FileSystem.h"
@@ -106,7 +109,17 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_purchaseState(0),
 	m_scene(std::make_shared<UiScene>(staticData, session, session->getPlayer(), staticData ? staticData->getSceneName(GameSettings::USN_lobbyScene) : CrcString::empty)),
 	m_friendsView(session->getSocialManager() ? std::make_shared<SocialManager::FriendsInSelectedMissionView>(*session->getSocialManager()) : nullptr),
-	m_answer()
+	m_answer(),
+	m_gameFlowUiHelper(std::make_shared<GameFlowUiHelper>(staticData, session)),
+	m_tutorialUiHelper(),
+	m_activeCharacterUiHelper(std::make_shared<ActiveCharacterUiHelper>(session)),
+	m_goldRewardCallback(std::make_shared<HudWindowNamespace::RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
+	m_experienceRewardCallback(std::make_shared<HudWindowNamespace::RewardEffectCallback>(session, 1, ClientGameConfig::getExperienceRewardEffect())),
+	m_goldRewardSound(),
+	m_experienceRewardSound(),
+	m_lastTouchX(0),
+	m_lastTouchY(0),
+	m_observedPlayer()
 {
 	// The lobby is no dungeon: effects that count down only there stop.
 	ClientAbilityEffectInterface::setInPveDungeon(false);
@@ -138,13 +151,15 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	addHelper(std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_purchaseState));
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
 	addHelper(std::make_shared<WaitUiHelper>(m_session));
-	addHelper(std::make_shared<ActiveCharacterUiHelper>(m_session));
+	addHelper(m_activeCharacterUiHelper);
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_textInputActive));
-	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));
-	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, nullptr));
+	addHelper(m_gameFlowUiHelper);
+	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, nullptr);
+	addHelper(m_tutorialUiHelper);
 	addHelper(std::make_shared<CampaignUiHelper>(m_session, CampaignUiHelper::CampaignShown()));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, m_scene));
 
+	observePlayer(m_player);
 	playFrontEndMusic(m_staticData.get());
 	WindowManager::addWindow(this);
 }
@@ -153,6 +168,7 @@ LobbyHostWindow::~LobbyHostWindow()
 {
 	LobbyHostWindow::deactivate();
 	subscribe(false);
+	stopObservingPlayer();
 }
 
 void LobbyHostWindow::subscribe(bool const on)
@@ -165,6 +181,7 @@ void LobbyHostWindow::subscribe(bool const on)
 		UserAuthConnection::Events::loginFailure().subscribe(context, this, &LobbyHostWindow::onLoginFailure);
 		LoginSuccessEvent::get().subscribe(context, this, &LobbyHostWindow::onLoginSuccess);
 		PlayerChangedEvent::get().subscribe(context, this, &LobbyHostWindow::onPlayerChanged);
+		CutsceneUiControlTriggeredEvent::get().subscribe(UiParameterTable::getLocalEventContext(), this, &LobbyHostWindow::onCutsceneUiControlTriggered);
 	}
 	else
 	{
@@ -173,6 +190,7 @@ void LobbyHostWindow::subscribe(bool const on)
 		UserAuthConnection::Events::loginFailure().unsubscribe(context, this, &LobbyHostWindow::onLoginFailure);
 		LoginSuccessEvent::get().unsubscribe(context, this, &LobbyHostWindow::onLoginSuccess);
 		PlayerChangedEvent::get().unsubscribe(context, this, &LobbyHostWindow::onPlayerChanged);
+		CutsceneUiControlTriggeredEvent::get().unsubscribe(UiParameterTable::getLocalEventContext(), this, &LobbyHostWindow::onCutsceneUiControlTriggered);
 	}
 }
 
@@ -185,6 +203,12 @@ bool LobbyHostWindow::isWaiting() const
 
 int LobbyHostWindow::handleEvent(WindowEvent & event)
 {
+	// Rewards fly from where the player last touched.
+	if (event.kind == WindowEvent::K_touchBegan || event.kind == WindowEvent::K_touchMoved || event.kind == WindowEvent::K_touchEnded)
+	{
+		m_lastTouchX = event.x;
+		m_lastTouchY = event.y;
+	}
 	if (!isTransitioning())
 	{
 		UiPage * const waitingPage = isWaiting() && m_staticData ? m_staticData->getWaitingPage().get() : nullptr;
@@ -486,4 +510,6 @@ void LobbyHostWindow::onPlayerChanged(std::shared_ptr<Object> const & player)
 		return;
 	m_player = player;
 	m_scene->setFocusObject(player);
+	stopObservingPlayer();
+	observePlayer(player);
 }

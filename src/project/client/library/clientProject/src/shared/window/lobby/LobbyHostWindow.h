@@ -21,14 +21,23 @@
 #include <string>
 #include <vector>
 
+class Cutscene;
 class GameJoinResponseMessage;
 class Icon;
 class ImageMotionWindow;
+class MissionProgress;
 class NetworkAddress;
 class Object;
 class PopUpWindow;
+class SoundTemplate;
 class UiPage;
+class UiParameterInterfaceHelper;
 class UiScene;
+
+namespace HudWindowNamespace
+{
+	class RewardEffectCallback;
+}
 
 // The lobby's window where the player hosts a game: "ui/lobby/host.uip" over the lobby scene,
 // the visible campaigns (dungeon categories) one at a time, their dungeons a page at a time,
@@ -39,6 +48,11 @@ class UiScene;
 // for the player object) before it hosts. While a request is pending or the session awaits its
 // player the shared waiting page lies on top and takes input first. Labels of the domain
 // "host" are its own.
+//
+// The player's progress shows at once through its pop-ups: a finished mission iteration (its
+// gold and experience fly from the last touch to the page's "gold_reward_target" and
+// "experience_reward_target"), a level gained, every campaign finished, a mission waiting for
+// its long timer.
 class LobbyHostWindow : public GameWindow, public UiParameterInterface
 {
 public:
@@ -107,6 +121,8 @@ public:
 	LobbyZoneSwitch const & getZoneSwitch() const { return m_zoneSwitch; }
 	PopUpWindow & getPopUpWindow() const { return *m_popUpWindow; }
 	ImageMotionWindow & getImageMotionWindow() const { return *m_imageMotionWindow; }
+	// The player whose progress shows; null without one.
+	std::shared_ptr<Object> const & getObservedPlayer() const { return m_observedPlayer; }
 
 private:
 	LobbyHostWindow(LobbyHostWindow const &) = delete;
@@ -147,6 +163,16 @@ private:
 
 	std::string const & answer(std::string const & text);
 
+	// The player's progress: pop-ups and flying rewards.
+	void observePlayer(std::shared_ptr<Object> const & player);
+	void stopObservingPlayer();
+	void onDungeonCategoryProgress(CrcString const & category, int32 progress);
+	void onMissionIterationCompleted(std::shared_ptr<MissionProgress> const & progress, bool fromReadyState);
+	void onMissionWaitingForLongTimer();
+	void onPlayerAdvancedLevel();
+	void onCutsceneUiControlTriggered(std::shared_ptr<Cutscene const> const & cutscene);
+	void startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const & callback);
+
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
 	CrcString const m_categoryName;
@@ -179,6 +205,17 @@ private:
 	// The friend list's subject: none in the lobby.
 	std::shared_ptr<Object> const m_friendSubject;
 	std::string m_answer;
+	// The helpers the pop-ups share with the page.
+	std::shared_ptr<UiParameterInterfaceHelper> m_gameFlowUiHelper;
+	std::shared_ptr<UiParameterInterfaceHelper> m_tutorialUiHelper;
+	std::shared_ptr<UiParameterInterfaceHelper> m_activeCharacterUiHelper;
+	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const m_goldRewardCallback;
+	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const m_experienceRewardCallback;
+	std::shared_ptr<SoundTemplate const> m_goldRewardSound;
+	std::shared_ptr<SoundTemplate const> m_experienceRewardSound;
+	int32 m_lastTouchX;
+	int32 m_lastTouchY;
+	std::shared_ptr<Object> m_observedPlayer;
 };
 
 #endif

@@ -25,7 +25,7 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/GameFlowUiHelper.h"
-#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/MapWindow.h"
 
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"

@@ -11,8 +11,8 @@
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
-#include "shared/window/standIn/MapWindow.h"
 #include "shared/window/PurchasePremiumCharacterWindow.h"
+#include "shared/window/MapWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/message/DungeonMessages.h"
