@@ -28,14 +28,14 @@ namespace RoadTutorialMonitorsTestNamespace
 	uint32_t const cs_mapFlag = wireTypeId(TutorialKitFiles::cms_mapZoneFlag);
 
 	// The entries' CRCs of the "TutorialEventOccurred" the zone heard while its flags stood.
-	struct TutorialHeard
+	struct MonitorsHeard
 	{
 		std::vector<uint32_t> steps;
 	};
 
 	// The player enters the newbie dungeon holding the flags given; the zone adds the flags
 	// given, waits for the number of steps told, then removes the swipe step's flag.
-	bool teach(TestZoneServer & zone, TutorialHeard & heard, std::vector<uint32_t> const & held, std::vector<uint32_t> const & added, size_t const told)
+	bool teach(TestZoneServer & zone, MonitorsHeard & heard, std::vector<uint32_t> const & held, std::vector<uint32_t> const & added, size_t const told)
 	{
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
 			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), held, 0, false),
@@ -101,7 +101,7 @@ namespace RoadTutorialMonitorsTestNamespace
 			road.run("ClientGameServerWindow", [](Window &) {}, [frames = 0](Window &) mutable { return ++frames == 3; });
 		}
 
-		TutorialHeard m_heard;
+		MonitorsHeard m_heard;
 	};
 }
 

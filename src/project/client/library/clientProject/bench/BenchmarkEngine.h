@@ -5,6 +5,8 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/window/GameWindow.h"
 
+#include "../test/game/DungeonTablesTestKit.h"
+
 #include "shared/quest/QuestTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 
@@ -70,6 +72,15 @@ public:
 			return;
 		QuestTemplateList::install();
 		m_questTemplatesInstalled = true;
+	}
+
+	// Adds the rows and campaigns to the program's dungeon and campaign tables and reads them
+	// again, so that a set-up's rows stay in the tables whatever set-up runs after it.
+	void addDungeonTableRows(std::vector<DungeonTableFiles::Row> const & rows, std::vector<DungeonTableFiles::Category> const & categories)
+	{
+		m_dungeonRows.insert(m_dungeonRows.end(), rows.begin(), rows.end());
+		m_dungeonCategories.insert(m_dungeonCategories.end(), categories.begin(), categories.end());
+		loadDungeonTables(data, m_dungeonRows, m_dungeonCategories);
 	}
 
 	// The image atlases and icons, likewise once for the program.
@@ -139,6 +150,8 @@ private:
 	bool m_imageListsInstalled = false;
 	bool m_pagePartsInstalled = false;
 	bool m_captionedIconTablesInstalled = false;
+	std::vector<DungeonTableFiles::Row> m_dungeonRows;
+	std::vector<DungeonTableFiles::Category> m_dungeonCategories;
 };
 
 #endif

@@ -2,7 +2,6 @@
 // beside the same entries decoded the same way and sorted by std::sort with each game's
 // campaign name looked up once beforehand.
 #include "BenchmarkEngine.h"
-#include "../test/game/DungeonTablesTestKit.h"
 
 #include "shared/window/lobby/LobbyJoinWindow.h"
 
@@ -49,7 +48,7 @@ namespace JoinListSortBenchmarkNamespace
 			std::vector<DungeonTableFiles::Row> rows;
 			for (int i = 0; i < cs_dungeons; ++i)
 				rows.push_back(DungeonTableFiles::row(dungeonName(i), 2, categories[static_cast<size_t>(i % cs_campaigns)].name));
-			loadDungeonTables(BenchmarkEngine::get().data, rows, categories);
+			BenchmarkEngine::get().addDungeonTableRows(rows, categories);
 
 			WireBuilder bytes;
 			bytes.u16(cs_games);

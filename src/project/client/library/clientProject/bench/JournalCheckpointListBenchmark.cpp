@@ -8,7 +8,6 @@
 
 #include "shared/ui/GameFlowUiHelper.h"
 
-#include "shared/core/ProjectInitializeChain.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/game/SessionEvents.h"
@@ -44,19 +43,6 @@ namespace JournalCheckpointListBenchmarkNamespace
 		return "bench_cp_" + std::to_string(campaign) + "_" + std::to_string(dungeon);
 	}
 
-	void runEntry(char const * const name, void (*install)())
-	{
-		std::vector<std::string> names = ProjectInitializeChain::getEntryNames();
-		if (std::find(names.begin(), names.end(), name) == names.end())
-		{
-			install();
-			names = ProjectInitializeChain::getEntryNames();
-		}
-		for (int index = 0; index < static_cast<int>(names.size()); ++index)
-			if (names[index] == name)
-				ProjectInitializeChain::runEntry(index);
-	}
-
 	class Setup
 	{
 	public:
@@ -86,11 +72,7 @@ namespace JournalCheckpointListBenchmarkNamespace
 				}
 			}
 			baselines.options = {{Crc::calculate("last_checkpoint"), static_cast<int32_t>(Crc::calculate(checkpointOf(3, 2).c_str()))}};
-			ProjectInitializeChain::install();
-			data.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable(categories).toIff());
-			runEntry("DungeonCategoryTable", &DungeonCategoryTable::install);
-			data.writeFile(DungeonTableFiles::cms_dungeonTableName, DungeonTableFiles::makeDungeonTable("0021", rows).toIff());
-			runEntry("DungeonTable", &DungeonTable::install);
+			BenchmarkEngine::get().addDungeonTableRows(rows, categories);
 
 			data.writeFile(cs_playerTemplate, SessionTestKitNamespace::playerObjectTemplateFile({}));
 			session = std::make_shared<LocalEventContext>();

@@ -3,9 +3,10 @@
 #include "shared/tutorial/CameraRotatedBySwipeTutorialEventMonitorTemplate.h"
 
 #include "shared/game/SessionEvents.h"
+#include "shared/math/Math.h"
 
 CameraRotatedBySwipeTutorialEventMonitor::CameraRotatedBySwipeTutorialEventMonitor(std::shared_ptr<CameraRotatedBySwipeTutorialEventMonitorTemplate const> const & monitorTemplate, std::shared_ptr<EventContextOwner> const & owner) :
-	AmountTutorialEventMonitor(monitorTemplate, owner, CameraRotatedBySwipeEvent::get(), monitorTemplate->getValue() * 0.017453292f)
+	AmountTutorialEventMonitor(monitorTemplate, owner, CameraRotatedBySwipeEvent::get(), Math::degreesToRadians(monitorTemplate->getValue()))
 {
 }
 

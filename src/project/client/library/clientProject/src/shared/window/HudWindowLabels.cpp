@@ -4,6 +4,7 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/ui/UiHelperLabels.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/EmotePopupWindow.h"
@@ -39,7 +40,6 @@
 #include "shared/object/Object.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -173,17 +173,9 @@ namespace HudWindowLabelsNamespace
 
 	// Whether the label is of a domain the display answers itself: its helpers' labels, which
 	// the pages ask most, then go to them at once instead of past every label of its own.
-	template <size_t size>
-	bool beginsWith(std::string const & text, char const (&prefix)[size])
-	{
-		// A constant length: the comparison is a few loads in line.
-		return text.size() >= size - 1 && std::memcmp(text.data(), prefix, size - 1) == 0;
-	}
-
 	inline bool isOwnDomain(CrcString const & label)
 	{
-		std::string const & text = label.getStdString();
-		return beginsWith(text, "play|") || beginsWith(text, "party|") || beginsWith(text, "emotePopup|");
+		return UiHelperLabels::hasPrefix(label, "play|") || UiHelperLabels::hasPrefix(label, "party|") || UiHelperLabels::hasPrefix(label, cs_emotePopupDomain);
 	}
 	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
 	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";

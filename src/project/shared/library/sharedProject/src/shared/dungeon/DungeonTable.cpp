@@ -23,7 +23,7 @@ namespace DungeonTableNamespace
 	int32 const cms_builtInPlayerLimit = 5;
 
 	std::vector<DungeonTable::Dungeon> ms_dungeonRows;
-	// Each name's CRC to its first row: lists sort by dungeon and ask it per comparison.
+	// Each name's CRC to its first row: labels and lists ask getDungeon at every request.
 	std::unordered_map<uint32, size_t> ms_rowByCrc;
 
 	void setRows(std::vector<DungeonTable::Dungeon> && rows)
