@@ -584,7 +584,7 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 			place = (home + probe) & (cs_parsedSlots - 1);
 			break;
 		}
-		if (slot.crc == crc && UiHelperLabels::isSameText(slot.label->text, text))
+		if (slot.crc == crc && slot.size == text.size() && UiHelperLabels::isSameBytes(slot.text, text.data(), text.size()))
 			return slot.label.get();
 	}
 	if (text.compare(0, 8, cs_domain) != 0)
@@ -660,7 +660,9 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 	}
 
 	ParsedLabel const * const result = parsed.get();
-	m_parsed[place] = {crc, std::move(parsed)};
+	size_t const size = parsed->text.size();
+	char const * const remembered = parsed->text.data();
+	m_parsed[place] = {crc, size, remembered, std::move(parsed)};
 	return result;
 }
 

@@ -99,9 +99,13 @@ private:
 	Timer m_activationTimer;
 	std::shared_ptr<MissionProgressHelper> m_activatingHelper;
 	int32 m_activatingChoice;
+	// The label's CRC, length and text beside it, so that a remembered label is checked without
+	// reading its parse first; the text is the parse's own, which never moves.
 	struct ParsedSlot
 	{
 		uint32 crc = 0;
+		size_t size = 0;
+		char const * text = nullptr;
 		std::unique_ptr<ParsedLabel> label;
 	};
 	std::vector<ParsedSlot> m_parsed;

@@ -37,15 +37,10 @@ namespace UiHelperLabels
 	// with the prefix.
 	uint32 getTailCrc(CrcString const & label, std::string_view prefix);
 
-	// Whether the two texts are the same, compared a word at a time in line: a page's labels
+	// Whether the two texts of that length are the same, compared a word at a time in line: a page's labels
 	// are a few dozen characters, checked once each whenever they are asked.
-	inline bool isSameText(std::string const & a, std::string const & b)
+	inline bool isSameBytes(char const * const left, char const * const right, size_t const size)
 	{
-		size_t const size = a.size();
-		if (size != b.size())
-			return false;
-		char const * const left = a.data();
-		char const * const right = b.data();
 		if (size < sizeof(uint64_t))
 			return std::memcmp(left, right, size) == 0;
 		// Whole words, then the last word, which may overlap the one before it.
@@ -61,6 +56,12 @@ namespace UiHelperLabels
 		std::memcpy(&x, left + size - sizeof(x), sizeof(x));
 		std::memcpy(&y, right + size - sizeof(y), sizeof(y));
 		return x == y;
+	}
+
+	// The same for two strings of any length.
+	inline bool isSameText(std::string const & a, std::string const & b)
+	{
+		return a.size() == b.size() && isSameBytes(a.data(), b.data(), a.size());
 	}
 
 	// Whether the label is that whole label: its CRC, then its text.
