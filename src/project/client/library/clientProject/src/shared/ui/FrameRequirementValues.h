@@ -19,23 +19,25 @@ struct FrameRequirementValues
 	CrcString className;
 	StatisticData statistics;
 
-	FrameRequirementValues const & of(Object & of)
+	// The holder's values, read again when it or the frame changed.
+	FrameRequirementValues const & of(Object & holder)
 	{
 		uint32 const now = Os::getFrameNumber();
-		if (object != &of || frame != now)
+		if (object != &holder || frame != now)
 		{
-			object = &of;
+			object = &holder;
 			frame = now;
-			ItemTemplate::getRequirementValues(of, level, statistics);
-			className = ItemTemplate::getObjectClass(of);
+			ItemTemplate::getRequirementValues(holder, level, statistics);
+			className = ItemTemplate::getObjectClass(holder);
 		}
 		return *this;
 	}
 
-	bool meets(ItemTemplate const & itemTemplate, Object & of)
+	// Whether the holder meets the template's requirements.
+	bool meets(ItemTemplate const & itemTemplate, Object & holder)
 	{
-		FrameRequirementValues const & values = this->of(of);
-		return itemTemplate.meetsRequirements(values.level, values.className, values.statistics);
+		of(holder);
+		return itemTemplate.meetsRequirements(level, className, statistics);
 	}
 };
 
