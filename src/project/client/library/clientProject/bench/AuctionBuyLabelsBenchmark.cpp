@@ -16,13 +16,10 @@
 #include "shared/core/Crc.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/event/EventContext.h"
-#include "shared/math/Transform.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
-#include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/ItemTemplateFile.h"
-#include "testSupport/PlayerBaselines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +57,6 @@ namespace AuctionBuyLabelsBenchmarkNamespace
 			BenchmarkEngine::get().installImageLists();
 			BenchmarkEngine::get().installPageParts();
 			TestDataKit & data = BenchmarkEngine::get().data;
-			data.writeFile(cs_buyerTemplate, SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName}));
 			DataFileBuilder icon;
 			icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str("lot").end().end().end().end().end();
 			data.writeFile(cs_lotIcon, icon.toIff());
@@ -83,12 +79,7 @@ namespace AuctionBuyLabelsBenchmarkNamespace
 
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
-			model->setPlayerId(cs_buyerId);
-			// The player's block, two plain properties, and an inventory that wears nothing.
-			std::string const baselines = PlayerBaselines().bytes() + std::string(8, '\0') + std::string(1, '\0') + std::string(4, '\0') + std::string(1, '\0');
-			MessageReader baselineReader("bench", baselines.data(), baselines.size());
-			CreateObjectEvent::fire(*session, cs_buyerId, CrcString(cs_buyerTemplate), Transform(), baselineReader);
-			player = model->getPlayer();
+			player = createItemCarrier(*model, *session, cs_buyerId, cs_buyerTemplate);
 
 			helper = std::make_unique<AuctionUiHelper>(host, settings, model, &textEntryOpen, nullptr);
 			helper->activate(CrcString("auction_buy"), nullptr, nullptr, host);
