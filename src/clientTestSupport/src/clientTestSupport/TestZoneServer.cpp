@@ -2,6 +2,8 @@
 
 #include "testSupport/RsaTestKeyPair.h"
 
+#include <algorithm>
+
 namespace TestZoneServerNamespace
 {
 	uint32_t const cms_clockRequest = wireTypeId("TimeSyncRequest");
@@ -125,6 +127,35 @@ ZoneFrame ZoneFrames::joinableDungeons(std::vector<JoinableGame> const & games)
 		bytes.u32(game.population).f32(game.completionRatio).u32(game.further).u32(game.region);
 	}
 	return frame("GetJoinableDungeons", bytes);
+}
+
+ZoneFrame ZoneFrames::auctionSearchResponse(WireFrame const & request, std::vector<AuctionListing> const & listings)
+{
+	// Usable only, category, rarity, name, lowest and highest level; then the page size, the
+	// start index and the sort order.
+	WireParser fields(request.payload);
+	fields.u8();
+	fields.u32();
+	fields.u32();
+	fields.str();
+	fields.u32();
+	fields.u32();
+	int64_t const pageSize = static_cast<int32_t>(fields.u32());
+	int64_t const start = static_cast<int32_t>(fields.u32());
+	fields.u32();
+	bool const readable = fields.ok() && request.type == wireTypeId("AuctionSearchRequest");
+	int64_t const total = static_cast<int64_t>(listings.size());
+	int64_t const first = readable ? std::clamp<int64_t>(start, 0, total) : 0;
+	// The count travels in 16 bits.
+	int64_t const end = readable ? std::min({first + std::max<int64_t>(pageSize, 0), total, first + 0xFFFF}) : 0;
+	WireBuilder bytes;
+	bytes.u32(static_cast<uint32_t>(first + 1)).u32(static_cast<uint32_t>(total)).u16(static_cast<uint16_t>(end - first));
+	for (int64_t i = first; i < end; ++i)
+	{
+		AuctionListing const & listing = listings[static_cast<size_t>(i)];
+		bytes.raw(listing.auctionId).u32(listing.itemTemplateCrc).u32(listing.price).str(listing.seller).u32(listing.secondsLeft);
+	}
+	return frame("AuctionSearchResponse", bytes);
 }
 
 ZoneFrame ZoneFrames::dealOfTheDayResponse(uint64_t const time, uint32_t const vendorCrc, int32_t const value)

@@ -91,6 +91,21 @@ namespace ZoneFrames
 	// The answer to the client's game search, under the request's own name.
 	ZoneFrame joinableDungeons(std::vector<JoinableGame> const & games);
 	ZoneFrame dealOfTheDayResponse(uint64_t time, uint32_t vendorCrc, int32_t value);
+	// A listing of the auction house: its 16-byte id, the item's template CRC, the price, the
+	// seller and the seconds left.
+	struct AuctionListing
+	{
+		std::string auctionId = std::string(16, '\0');
+		uint32_t itemTemplateCrc = 0;
+		uint32_t price = 0;
+		std::string seller;
+		uint32_t secondsLeft = 0;
+	};
+	// The answer to the client's auction search (its "AuctionSearchRequest" frame) from the
+	// whole list the test gives: the page the request asks, from its start index and as many
+	// as its page size, numbered from 1 of the list's total. A request it cannot read gets
+	// an empty page.
+	ZoneFrame auctionSearchResponse(WireFrame const & request, std::vector<AuctionListing> const & listings);
 	// The answer to a clock request: its time echoed, and the server's.
 	ZoneFrame clockAnswer(uint32_t requestTime, uint32_t serverTime);
 	// Position and a packed rotation (3: the identity), then the baselines as they are.

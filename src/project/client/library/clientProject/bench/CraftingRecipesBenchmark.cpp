@@ -14,11 +14,8 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/event/EventContext.h"
-#include "shared/math/Transform.h"
 
-#include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
-#include "testSupport/PlayerBaselines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +53,6 @@ namespace CraftingRecipesBenchmarkNamespace
 		{
 			installItemWorldForBenchmarks();
 			TestDataKit & data = BenchmarkEngine::get().data;
-			data.writeFile(cs_crafterTemplate, SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName}));
 			for (int kind = 0; kind < cs_kinds; ++kind)
 			{
 				ItemTemplateFile file;
@@ -77,12 +73,7 @@ namespace CraftingRecipesBenchmarkNamespace
 
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
-			model->setPlayerId(cs_crafterId);
-			// The player's block, two plain properties, and an inventory that wears nothing.
-			std::string const baselines = PlayerBaselines().bytes() + std::string(8, '\0') + std::string(1, '\0') + std::string(4, '\0') + std::string(1, '\0');
-			MessageReader reader("bench", baselines.data(), baselines.size());
-			CreateObjectEvent::fire(*session, cs_crafterId, CrcString(cs_crafterTemplate), Transform(), reader);
-			player = model->getPlayer();
+			player = createItemCarrier(*model, *session, cs_crafterId, cs_crafterTemplate);
 			for (int i = 0; i < cs_carriedItems; ++i)
 				InventoryProperty::Handle(*player).addItem(CrcString(partFile(i % (cs_kinds - 2))), UniqueId::create());
 			helper = std::make_unique<CraftingUiHelper>(host, nullptr, model, &busy, cs_professionName);

@@ -17,12 +17,9 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
 #include "shared/event/EventContext.h"
-#include "shared/math/Transform.h"
 #include "shared/window/WindowManager.h"
 
-#include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
-#include "testSupport/PlayerBaselines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +61,6 @@ namespace InventoryPageBenchmarkNamespace
 		{
 			installItemWorldForBenchmarks();
 			TestDataKit & data = BenchmarkEngine::get().data;
-			data.writeFile(cs_carrierTemplate, SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName}));
 			for (int i = 0; i < cs_carriedItems; ++i)
 			{
 				ItemTemplateFile file;
@@ -76,12 +72,7 @@ namespace InventoryPageBenchmarkNamespace
 
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
-			model->setPlayerId(cs_carrierId);
-			// The player's block, two plain properties, and an inventory that wears nothing.
-			std::string const baselines = PlayerBaselines().bytes() + std::string(8, '\0') + std::string(1, '\0') + std::string(4, '\0') + std::string(1, '\0');
-			MessageReader reader("bench", baselines.data(), baselines.size());
-			CreateObjectEvent::fire(*session, cs_carrierId, CrcString(cs_carrierTemplate), Transform(), reader);
-			player = model->getPlayer();
+			player = createItemCarrier(*model, *session, cs_carrierId, cs_carrierTemplate);
 			for (int i = 0; i < cs_carriedItems; ++i)
 				InventoryProperty::Handle(*player).addItem(CrcString(itemFile(i)), UniqueId::create());
 			GetBaseStatisticDataQuery::get().subscribe(*player, &strength, &CarrierStatistics::answer);

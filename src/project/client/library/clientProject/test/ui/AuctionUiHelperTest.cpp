@@ -14,6 +14,7 @@
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/SharedGameConfigKit.h"
+#include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include <limits>
@@ -300,6 +301,13 @@ TEST_F(AuctionUiHelperTest, theSelectionSurvivesANewPageAndAPurchaseSendsTheList
 	EXPECT_FALSE(flag(status, "status|auctionSearchItemQualifies_3")) << "Sword 03 asks for strength";
 	EXPECT_TRUE(flag(status, "status|auctionSearchItemQualifies_2"));
 	EXPECT_TRUE(flag(status, "status|auctionSearchItemQualifies_10")) << "no slot, no template";
+	// The player's values are read again on the next frame.
+	m_statistics.statistics = StatisticData(cs_swordRequiredStrength, 0.0f, 0.0f);
+	Os::incrementFrameNumber();
+	EXPECT_TRUE(flag(status, "status|auctionSearchItemQualifies_3")) << "strength gained";
+	m_statistics.statistics = StatisticData();
+	Os::incrementFrameNumber();
+	EXPECT_FALSE(flag(status, "status|auctionSearchItemQualifies_3"));
 	EXPECT_EQ(text(status, "status|auctionSearchItemName_10"), "");
 	EXPECT_FALSE(flag(status, "status|auctionSearchSelectedItemExists"));
 	EXPECT_EQ(auction.getSelectedItemTemplate(), nullptr);
@@ -574,8 +582,8 @@ TEST_F(AuctionUiHelperTest, theSlotLabelsAgreeWithEachOther)
 	EXPECT_EQ(flag(status, "status|hasMaximumAuctionSlots"), total >= SharedGameConfig::getMaximumAuctionSlots());
 }
 
-// The kit's menu leads to its search page; the loopback zone server answers the search with
-// its list, written by hand as the wire carries it.
+// The kit's menu leads to its search page; the loopback zone server answers each search with
+// the page it asks of the list the test gives, and paging down asks the rest.
 TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAnswer)
 {
 	std::string file;
@@ -586,30 +594,41 @@ TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAn
 	StatusWindow & status = openStatusPage(m_player, "menu");
 	send(status, "status|SwitchPage_auction_buy");
 	EXPECT_EQ(status.getPageName(), "auction_buy");
-	send(status, "status|AuctionSearchSubmit");
-	ASSERT_EQ(searches().size(), 1u);
-	struct Listing
-	{
-		uint32 id;
-		char const * item;
-		uint32 price;
-		char const * seller;
-		uint32 seconds;
+
+	// Two listings, then ten of the second sword at 10 to 19.
+	std::vector<ZoneFrames::AuctionListing> listings{{itemId(701), wireTypeId("item/sword_00.itm"), 150, "Ada", 7200}, {itemId(702), wireTypeId("item/helm_4.itm"), 90, "Bo", 59}};
+	for (uint32 k = 0; k < 10; ++k)
+		listings.push_back({itemId(710 + k), wireTypeId("item/sword_01.itm"), 10 + k, "Cy", 600});
+	auto const serverAnswers = [&] {
+		std::vector<WireFrame> const requests = receivedNamed("AuctionSearchRequest");
+		ASSERT_EQ(requests.size(), 1u);
+		ZoneFrame const answer = ZoneFrames::auctionSearchResponse(requests[0], listings);
+		serverSends(answer.wireName, answer.payload, [&] { return !flag(status, "status|auctionSearchPending"); });
 	};
-	Listing const listings[] = {{701, "item/sword_00.itm", 150, "Ada", 7200}, {702, "item/helm_4.itm", 90, "Bo", 59}};
-	WireBuilder payload;
-	payload.u32(1).u32(2).u16(static_cast<uint16_t>(std::size(listings)));
-	for (Listing const & listing : listings)
-		payload.raw(itemId(listing.id)).u32(wireTypeId(listing.item)).u32(listing.price).str(listing.seller).u32(listing.seconds);
-	serverSends("AuctionSearchResponse", payload.bytes(), [&] { return !flag(status, "status|auctionSearchPending"); });
-	EXPECT_EQ(number(status, "status|auctionSearchResultsTotal"), 2);
-	EXPECT_EQ(number(status, "status|auctionSearchResultsEnd"), 2);
+
+	send(status, "status|AuctionSearchSubmit");
+	serverAnswers();
+	EXPECT_EQ(number(status, "status|auctionSearchResultsStart"), 1);
+	EXPECT_EQ(number(status, "status|auctionSearchResultsEnd"), cs_searchPageSize);
+	EXPECT_EQ(number(status, "status|auctionSearchResultsTotal"), 12);
 	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword 00");
 	EXPECT_EQ(text(status, "status|auctionSearchItemSeller_0"), "Ada");
 	EXPECT_EQ(number(status, "status|auctionSearchItemPrice_0"), 150);
 	EXPECT_EQ(text(status, "status|auctionSearchItemExpire_0"), "2 hours");
 	EXPECT_EQ(text(status, "status|auctionSearchItemName_1"), "Helm 4");
 	EXPECT_EQ(text(status, "status|auctionSearchItemExpire_1"), "1 minute");
+	EXPECT_EQ(number(status, "status|auctionSearchItemPrice_9"), 17);
+	EXPECT_TRUE(flag(status, "status|auctionSearchCanPageDown"));
+
+	send(status, "status|AuctionSearchPageDown");
+	serverAnswers();
+	EXPECT_EQ(number(status, "status|auctionSearchResultsStart"), 11);
+	EXPECT_EQ(number(status, "status|auctionSearchResultsEnd"), 12);
+	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword 01");
+	EXPECT_EQ(text(status, "status|auctionSearchItemSeller_0"), "Cy");
+	EXPECT_EQ(number(status, "status|auctionSearchItemPrice_1"), 19);
 	EXPECT_FALSE(flag(status, "status|auctionSearchItemExists_2"));
+	EXPECT_FALSE(flag(status, "status|auctionSearchCanPageDown"));
+	EXPECT_TRUE(flag(status, "status|auctionSearchCanPageUp"));
 }
 }

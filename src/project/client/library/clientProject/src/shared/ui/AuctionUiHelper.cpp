@@ -101,6 +101,8 @@ AuctionUiHelper::AuctionUiHelper(UiParameterInterface & /*window*/, std::shared_
 	m_pendingList(),
 	// A negative size from the data is no slot at all.
 	m_resultSlots(static_cast<size_t>(getPageSize(GameSettings::DI_auctionSearchPageSize))),
+	m_families(getRowFamilies()),
+	m_requirements(),
 	m_iconCache(),
 	m_templateCache(),
 	m_statistics(),
@@ -153,7 +155,7 @@ std::string AuctionUiHelper::formatDuration(int64 const seconds)
 
 bool AuctionUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	Row const row = getRowFamilies().find(label);
+	Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -168,7 +170,7 @@ bool AuctionUiHelper::getBoolean(CrcString const & label, bool & out)
 	{
 		ItemTemplate const * const itemTemplate = getSlotTemplate(getSlot(row.row));
 		Object * const player = getPlayer();
-		out = !itemTemplate || !player || itemTemplate->meetsRequirements(*player);
+		out = !itemTemplate || !player || m_requirements.meets(*itemTemplate, *player);
 		return true;
 	}
 	case -1:
@@ -213,7 +215,7 @@ bool AuctionUiHelper::getBoolean(CrcString const & label, bool & out)
 
 bool AuctionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	Row const row = getRowFamilies().find(label);
+	Row const row = m_families.find(label);
 	if (row.exact != AE_auctionSearchSelectedItemIcon)
 		return false;
 	out = getItemIcon(getSlotTemplate(getSlot(m_selection)));
@@ -222,7 +224,7 @@ bool AuctionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage 
 
 bool AuctionUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	Row const row = getRowFamilies().find(label);
+	Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -293,7 +295,7 @@ bool AuctionUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool AuctionUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	Row const row = getRowFamilies().find(label);
+	Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -371,7 +373,7 @@ bool AuctionUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 		submitSearch(1);
 		return true;
 	}
-	Row const row = getRowFamilies().find(label);
+	Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	if (row.family == AF_searchSelected)
@@ -492,7 +494,7 @@ std::shared_ptr<ItemTemplate const> const & AuctionUiHelper::getItemTemplate(uin
 
 ItemTemplate const * AuctionUiHelper::getSlotTemplate(SearchSlot const * const slot)
 {
-	return slot && slot->templateCrc != 0 ? getItemTemplate(slot->templateCrc).get() : nullptr;
+	return slot ? slot->itemTemplate : nullptr;
 }
 
 std::shared_ptr<UiImage const> AuctionUiHelper::getItemIcon(ItemTemplate const * const itemTemplate)
@@ -642,6 +644,7 @@ void AuctionUiHelper::onSearchResponse(AuctionSearchResponseMessage const & mess
 		SearchSlot & slot = m_resultSlots[i];
 		slot.id = results[i].auctionId;
 		slot.templateCrc = results[i].itemTemplateCrc;
+		slot.itemTemplate = slot.templateCrc != 0 ? getItemTemplate(slot.templateCrc).get() : nullptr;
 		slot.price = results[i].price;
 		slot.seller = results[i].seller;
 		slot.expiry = formatDuration(results[i].expiry);

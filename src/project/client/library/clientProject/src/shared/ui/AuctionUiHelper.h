@@ -1,6 +1,7 @@
 #ifndef INCLUDED_AuctionUiHelper_H
 #define INCLUDED_AuctionUiHelper_H
 
+#include "shared/ui/FrameRequirementValues.h"
 #include "shared/ui/UiHelper.h"
 #include "shared/ui/UiHelperLabels.h"
 
@@ -79,6 +80,8 @@ private:
 	{
 		UniqueId id;
 		uint32 templateCrc = 0;
+		// Looked up when the answer came; held by the template cache.
+		ItemTemplate const * itemTemplate = nullptr;
 		int32 price = 0;
 		std::string seller;
 		std::string expiry;
@@ -170,6 +173,8 @@ private:
 	std::vector<Sale> m_completeList;
 	std::vector<Listing> m_pendingList;
 	std::vector<SearchSlot> m_resultSlots;
+	UiHelperLabels::RowFamilies & m_families;
+	FrameRequirementValues m_requirements;
 	IconListCache m_iconCache;
 	std::map<uint32, std::shared_ptr<ItemTemplate const>> m_templateCache;
 	std::map<uint32, Statistics> m_statistics;

@@ -635,28 +635,13 @@ Item * InventoryUiHelper::getShownItem() const
 	return m_equippedSelected ? getEquippedItem() : getSelectedListItem();
 }
 
-InventoryUiHelper::Requirements const & InventoryUiHelper::getRequirements(Object & object, Requirements & cache)
-{
-	// Read once a frame: the rows of a page test every item against the same values.
-	uint32 const frame = Os::getFrameNumber();
-	if (cache.object != &object || cache.frame != frame)
-	{
-		cache.object = &object;
-		cache.frame = frame;
-		ItemTemplate::getRequirementValues(object, cache.level, cache.statistics);
-		cache.className = ItemTemplate::getObjectClass(object);
-	}
-	return cache;
-}
-
 bool InventoryUiHelper::meetsRequirements(Item const & item, Object & object)
 {
 	ItemTemplate const * const itemTemplate = templateOf(&item);
 	if (!itemTemplate)
 		return false;
 	// The player's values serve the shown object too when it is the player.
-	Requirements const & values = getRequirements(object, &object == getPlayer() ? m_playerRequirements : m_shownRequirements);
-	return itemTemplate->meetsRequirements(values.level, values.className, values.statistics);
+	return (&object == getPlayer() ? m_playerRequirements : m_shownRequirements).meets(*itemTemplate, object);
 }
 
 bool InventoryUiHelper::isEquippable(Item const & item)

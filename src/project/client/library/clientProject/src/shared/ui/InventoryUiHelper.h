@@ -1,6 +1,7 @@
 #ifndef INCLUDED_InventoryUiHelper_H
 #define INCLUDED_InventoryUiHelper_H
 
+#include "shared/ui/FrameRequirementValues.h"
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/CrcString.h"
@@ -76,15 +77,7 @@ private:
 	InventoryUiHelper(InventoryUiHelper const &) = delete;
 	InventoryUiHelper & operator=(InventoryUiHelper const &) = delete;
 
-	// What an object's requirement tests read, once a frame.
-	struct Requirements
-	{
-		Object const * object = nullptr;
-		uint32 frame = 0;
-		int32 level = 0;
-		CrcString className;
-		StatisticData statistics;
-	};
+	typedef FrameRequirementValues Requirements;
 
 	// The category's items and what makes them current: the player, its inventory at a
 	// revision (read through the pointer only while the watch says the inventory lives), and
@@ -115,7 +108,6 @@ private:
 	Item * getEquippedItem() const;
 	// The worn item while it is selected, else the selected item.
 	Item * getShownItem() const;
-	Requirements const & getRequirements(Object & object, Requirements & cache);
 	bool meetsRequirements(Item const & item, Object & object);
 	bool isEquippable(Item const & item);
 	bool isInTrade(Item const & item) const;
