@@ -1,9 +1,11 @@
 // The road on to a secure trade: in the world beside another player, the zone opens the status
 // screen's "secure_trade" page on that player; the page asks the zone to begin the trade, and
-// the zone's begin makes it active; the carried sword added goes to the zone as the offer.
+// the zone's begin makes it active; the carried sword added goes to the zone as the offer;
+// both confirm, and the final confirmation window sends both offers back.
 #include "RoadTestFixture.h"
 
 #include "shared/window/StatusWindow.h"
+#include "shared/window/TradeConfirmationWindow.h"
 
 #include "shared/core/Crc.h"
 
@@ -18,6 +20,15 @@ using namespace RoadTestNamespace;
 namespace RoadSecureTradeTestNamespace
 {
 	uint32_t const cs_partnerId = 77;
+	// The trade's final confirmation over the screen, when it is open.
+	TradeConfirmationWindow * findConfirmation()
+	{
+		for (Window * window = WindowManager::getTopWindow(); window; window = window->getNext())
+			if (TradeConfirmationWindow * const confirmation = dynamic_cast<TradeConfirmationWindow *>(window))
+				return confirmation;
+		return nullptr;
+	}
+
 	char const * const cs_tradedItem = "item/road_trade_sword.itm";
 
 	// The kit's player carrying one sword: the template's properties in their order.
@@ -49,13 +60,18 @@ namespace RoadSecureTradeTestNamespace
 
 using namespace RoadSecureTradeTestNamespace;
 
-TEST_F(RoadSecureTradeTest, theZonesTradePageOnAnotherPlayerBeginsTheTradeAndAnAddedItemReachesTheZoneServer)
+TEST_F(RoadSecureTradeTest, aTradeWithTheZoneServerBeginsOffersTheCarriedSwordConfirmsAndReconfirmsBothOffers)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	std::promise<void> inWorld;
 	std::shared_future<void> const inWorldSignal = inWorld.get_future().share();
 	std::string begin;
 	std::string modify;
+	std::string confirm;
+	std::string reconfirm;
+	ZoneFrames::TradeOffer ownOffer;
+	ownOffer.itemIds = {InventoryBaselines::makeId(1)};
+	ownOffer.templateCrcs = {wireTypeId(cs_tradedItem)};
 	ServerScript login(m_server, &m_patch, m_zone, [&](TestZoneServer & zone) {
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
 		frames.push_back(ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false));
@@ -75,7 +91,19 @@ TEST_F(RoadSecureTradeTest, theZonesTradePageOnAnotherPlayerBeginsTheTradeAndAnA
 		while (modify.empty() && zone.getPeer().receiveFrame(frame))
 			if (frame.type == wireTypeId("TradeModify"))
 				modify = frame.payload;
-		return !modify.empty();
+		// The partner confirms; once the player has, both are confirmed and the zone asks the
+		// final confirmation of both offers.
+		if (modify.empty() || !zone.send(ZoneFrames::tradeConfirm(cs_partnerId, true, ZoneFrames::TradeOffer())))
+			return false;
+		while (confirm.empty() && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("TradeConfirm"))
+				confirm = frame.payload;
+		if (confirm.empty() || !zone.send(ZoneFrames::tradeConfirm(cs_playerId, true, ZoneFrames::TradeOffer())) || !zone.send(ZoneFrames::tradeReconfirm(cs_partnerId, ownOffer, ZoneFrames::TradeOffer())))
+			return false;
+		while (reconfirm.empty() && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("TradeReconfirm"))
+				reconfirm = frame.payload;
+		return !reconfirm.empty();
 	});
 	RoadDriver road(m_input, m_errors);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -95,6 +123,13 @@ TEST_F(RoadSecureTradeTest, theZonesTradePageOnAnotherPlayerBeginsTheTradeAndAnA
 		for (char const * const command : {"inventory|EquipCategory_mainhand", "inventory|SelectCategoryItem_0", "status|TradeAdd"})
 			static_cast<StatusWindow &>(window).processUiEvent(CrcString(command), 1.0f);
 	});
+	// Once the partner has confirmed, the player's confirmation; then the final window's.
+	road.run("StatusWindow", [](Window & window) { static_cast<StatusWindow &>(window).processUiEvent(CrcString("status|TradeConfirmYours"), 1.0f); }, [](Window & window) {
+		return static_cast<StatusWindow &>(window).getBoolean(CrcString("status|tradeTheirsConfirmed"));
+	});
+	road.run("StatusWindow", [](Window &) { findConfirmation()->processUiEvent(CrcString("tradeConfirmation|Confirm"), 1.0f); }, [](Window &) { return findConfirmation() != nullptr; });
+	bool openAfterConfirm = false;
+	road.run("StatusWindow", [&openAfterConfirm](Window &) { openAfterConfirm = findConfirmation() != nullptr; });
 	road.waitFor("StatusWindow", [frames = 0](Window &) mutable { return ++frames == 3; });
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
@@ -106,9 +141,11 @@ TEST_F(RoadSecureTradeTest, theZonesTradePageOnAnotherPlayerBeginsTheTradeAndAnA
 	// The partner's id and the reserved field.
 	EXPECT_EQ(begin, WireBuilder().u32(cs_partnerId).u32(0).bytes());
 	EXPECT_TRUE(active);
-	ZoneFrames::TradeOffer offer;
-	offer.itemIds = {InventoryBaselines::makeId(1)};
-	offer.templateCrcs = {wireTypeId(cs_tradedItem)};
-	EXPECT_EQ(modify, ZoneFrames::tradeModify(cs_partnerId, offer).payload);
+	EXPECT_EQ(modify, ZoneFrames::tradeModify(cs_partnerId, ownOffer).payload);
+	// The player's confirmation names the partner and carries the partner's (empty) offer.
+	EXPECT_EQ(confirm, ZoneFrames::tradeConfirm(cs_partnerId, true, ZoneFrames::TradeOffer()).payload);
+	// The final one carries both offers, and the window waits for the zone.
+	EXPECT_EQ(reconfirm, ZoneFrames::tradeReconfirm(cs_partnerId, ownOffer, ZoneFrames::TradeOffer()).payload);
+	EXPECT_TRUE(openAfterConfirm);
 	EXPECT_EQ(login.countAfter("TradeBegin"), 0u);
 }
