@@ -17,7 +17,7 @@
 
 using namespace RoadTestNamespace;
 
-namespace RoadSecureTradeTestNamespace
+namespace RoadTradeAndStashTestNamespace
 {
 	uint32_t const cs_partnerId = 77;
 	// The trade's final confirmation over the screen, when it is open.
@@ -44,7 +44,7 @@ namespace RoadSecureTradeTestNamespace
 			StatisticBaselines().bytes();
 	}
 
-	class RoadSecureTradeTest : public RoadTest
+	class RoadTradeAndStashTest : public RoadTest
 	{
 	protected:
 		void SetUp() override
@@ -58,9 +58,9 @@ namespace RoadSecureTradeTestNamespace
 	};
 }
 
-using namespace RoadSecureTradeTestNamespace;
+using namespace RoadTradeAndStashTestNamespace;
 
-TEST_F(RoadSecureTradeTest, aTradeWithTheZoneServerBeginsOffersTheCarriedSwordConfirmsAndReconfirmsBothOffers)
+TEST_F(RoadTradeAndStashTest, aTradeWithTheZoneServerBeginsOffersTheCarriedSwordConfirmsAndReconfirmsBothOffers)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	std::promise<void> inWorld;
@@ -148,4 +148,56 @@ TEST_F(RoadSecureTradeTest, aTradeWithTheZoneServerBeginsOffersTheCarriedSwordCo
 	EXPECT_EQ(reconfirm, ZoneFrames::tradeReconfirm(cs_partnerId, ownOffer, ZoneFrames::TradeOffer()).payload);
 	EXPECT_TRUE(openAfterConfirm);
 	EXPECT_EQ(login.countAfter("TradeBegin"), 0u);
+}
+
+// The stash on the same road: the zone gives the account's stash slots and opens the status
+// screen's "stash" page; the carried sword selected and transferred sends the zone one request,
+// a second before the answer sends nothing, and the zone's answer puts the sword in the stash.
+TEST_F(RoadTradeAndStashTest, aStashTransferReachesTheZoneServerOnceAndItsAnswerFillsTheStash)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::promise<void> inWorld;
+	std::shared_future<void> const inWorldSignal = inWorld.get_future().share();
+	std::string request;
+	ServerScript login(m_server, &m_patch, m_zone, [&](TestZoneServer & zone) {
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
+			ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, traderBaselines()),
+			ZoneFrames::accountData(4, 0, 0, 0)};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)) || inWorldSignal.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+			return false;
+		if (!zone.send(ZoneFrames::showStatusWindow("stash", "", 0, 0)))
+			return false;
+		WireFrame frame;
+		while (request.empty() && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("AddItemToStash"))
+				request = frame.payload;
+		return !request.empty() && zone.send(ZoneFrames::addItemToStash(InventoryBaselines::makeId(1), wireTypeId(cs_tradedItem)));
+	});
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	road.run("ClientGameServerWindow", [&inWorld](Window &) { inWorld.set_value(); });
+	// The sword selected, transferred, and transferred again before the answer.
+	road.run("StatusWindow", [](Window & window) {
+		for (char const * const command : {"inventory|EquipCategory_mainhand", "inventory|SelectCategoryItem_0", "status|TransferToStash", "status|TransferToStash"})
+			static_cast<StatusWindow &>(window).processUiEvent(CrcString(command), 1.0f);
+	}, [](Window & window) { return static_cast<StatusWindow &>(window).getPageName() == "stash"; });
+	bool stashed = false;
+	road.waitFor("StatusWindow", [&stashed](Window & window) {
+		stashed = static_cast<StatusWindow &>(window).getInteger(CrcString("status|uncategorizedStashItemCountCurrent")) == 1;
+		return stashed;
+	});
+	road.waitFor("StatusWindow", [frames = 0](Window &) mutable { return ++frames == 3; });
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(login.zoneRoadDone);
+
+	// The item's id and a reserved field, once.
+	EXPECT_EQ(request, InventoryBaselines::makeId(1) + std::string(4, '\0'));
+	EXPECT_EQ(login.countAfter("AddItemToStash"), 0u);
+	EXPECT_TRUE(stashed);
 }
