@@ -546,6 +546,16 @@ ZoneFrame ZoneFrames::inAppPurchaseResponse(uint32_t const storeId, std::string 
 	return frame("InAppPurchaseResponse", WireBuilder().u32(storeId).str(transactionId).u8(success ? 1 : 0));
 }
 
+ZoneFrame ZoneFrames::itemPurchaseResponse(bool const success)
+{
+	return frame("ItemPurchaseResponse", WireBuilder().u8(success ? 1 : 0));
+}
+
+ZoneFrame ZoneFrames::showStatusWindow(std::string const & page, std::string const & subPage, uint32_t const objectTemplateCrc, uint32_t const value)
+{
+	return frame("ShowStatusWindow", WireBuilder().str(page).str(subPage).u32(objectTemplateCrc).u32(value));
+}
+
 // ======================================================================
 
 TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :

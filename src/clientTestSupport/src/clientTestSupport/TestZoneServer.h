@@ -218,6 +218,10 @@ namespace ZoneFrames
 	// transaction, whether it was granted).
 	ZoneFrame inAppPurchasePrecheckResponse(std::string const & token, std::string const & text);
 	ZoneFrame inAppPurchaseResponse(uint32_t storeId, std::string const & transactionId, bool success);
+	// The answer to a vendor purchase; the status screen opened on a page with its argument
+	// (a vendor's file name, say), an object template's name CRC and a value.
+	ZoneFrame itemPurchaseResponse(bool success);
+	ZoneFrame showStatusWindow(std::string const & page, std::string const & subPage, uint32_t objectTemplateCrc, uint32_t value);
 
 	// The friend list: a bracket around segments of entries (id, name, the class's index in
 	// the character-creation table, level, whether it is a request), counted in 16 bits; a

@@ -138,7 +138,7 @@ private:
 
 	void printFailure(Step const & step) const
 	{
-		fprintf(stderr, "road: waited %u frames for %s%s%s; the windows, top first:\n", step.frames, step.windowName.c_str(), step.controlName.empty() ? "" : " to tap ", step.controlName.c_str());
+		fprintf(stderr, "road: step %zu waited %u frames for %s%s%s; the windows, top first:\n", m_next, step.frames, step.windowName.c_str(), step.controlName.empty() ? "" : " to tap ", step.controlName.c_str());
 		for (Window const * window = WindowManager::getTopWindow(); window; window = window->getNext())
 			fprintf(stderr, "  %s\n", window->getName());
 		std::vector<std::string> const & lines = m_errors.informations();
