@@ -112,11 +112,6 @@ ZoneFrame ZoneFrames::gameJoinResponse(uint32_t const result, Pairs const & para
 	return frame("GameJoinResponse", pairs(bytes, parameters));
 }
 
-ZoneFrame ZoneFrames::showStatusWindow(std::string const & firstText, std::string const & secondText, uint32_t const objectTemplateCrc, uint32_t const value)
-{
-	return frame("ShowStatusWindow", WireBuilder().str(firstText).str(secondText).u32(objectTemplateCrc).u32(value));
-}
-
 ZoneFrame ZoneFrames::joinableDungeons(std::vector<JoinableGame> const & games)
 {
 	WireBuilder bytes;

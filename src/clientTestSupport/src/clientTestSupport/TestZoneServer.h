@@ -85,9 +85,6 @@ namespace ZoneFrames
 		uint32_t further = 0;
 		uint32_t region = 0;
 	};
-	// Opens a page of the status window, or a window by its command name, with a second text,
-	// an object template's CRC (0 for none) and a value.
-	ZoneFrame showStatusWindow(std::string const & firstText, std::string const & secondText, uint32_t objectTemplateCrc, uint32_t value);
 	// The answer to the client's game search, under the request's own name.
 	ZoneFrame joinableDungeons(std::vector<JoinableGame> const & games);
 	ZoneFrame dealOfTheDayResponse(uint64_t time, uint32_t vendorCrc, int32_t value);
@@ -218,8 +215,9 @@ namespace ZoneFrames
 	// transaction, whether it was granted).
 	ZoneFrame inAppPurchasePrecheckResponse(std::string const & token, std::string const & text);
 	ZoneFrame inAppPurchaseResponse(uint32_t storeId, std::string const & transactionId, bool success);
-	// The answer to a vendor purchase; the status screen opened on a page with its argument
-	// (a vendor's file name, say), an object template's name CRC and a value.
+	// The answer to a vendor purchase; the status screen opened on a page (or a window by its
+	// command name) with its argument (a vendor's file name, say), an object template's name
+	// CRC and a value.
 	ZoneFrame itemPurchaseResponse(bool success);
 	ZoneFrame showStatusWindow(std::string const & page, std::string const & subPage, uint32_t objectTemplateCrc, uint32_t value);
 
