@@ -4,8 +4,9 @@
 // ("ConnectToZoneService") any bytes, each message a kind byte, a two-byte length and that
 // many bytes. After every message the list is sorted in every order and each page's slot
 // labels are read. Whatever arrives, a sort keeps the games and orders their levels, the page
-// and the selection stay within the list, the cached id texts are only those of the list, and
-// the window stays in one of its states. No frame runs, so no address is ever connected to.
+// and the selection stay within the list, each slot shows its own game's name as plain text,
+// the cached id texts are only those of the list, and the window stays in one of its states.
+// No frame runs, so no address is ever connected to.
 #include "shared/window/lobby/LobbyJoinWindow.h"
 
 #include "shared/core/ClientBridge.h"
@@ -148,7 +149,8 @@ namespace LobbyJoinAnswersFuzzNamespace
 		int32 const count = static_cast<int32>(window.getGames().size());
 		FuzzFrameFeeder::check(window.getState() >= LobbyJoinWindow::S_listRequested && window.getState() <= LobbyJoinWindow::S_loginSent);
 		FuzzFrameFeeder::check(window.getPageNumber() >= 0 && window.getPageNumber() <= std::max(count - 1, 0) / cs_pageSize);
-		FuzzFrameFeeder::check(window.getSelectedIndex() >= 0 && window.getSelectedIndex() <= std::max(count - 1, 0));
+		// A pick outside the list selects nothing (-1).
+		FuzzFrameFeeder::check(window.getSelectedIndex() >= -1 && window.getSelectedIndex() <= std::max(count - 1, 0));
 		FuzzFrameFeeder::check(window.getGameIdTextCount() <= window.getGames().size());
 	}
 
@@ -168,8 +170,9 @@ namespace LobbyJoinAnswersFuzzNamespace
 				int32 const index = window.getPageNumber() * cs_pageSize + slot;
 				bool const exists = index < static_cast<int32>(window.getGames().size());
 				FuzzFrameFeeder::check(window.getBoolean(CrcString("join|gameExists_" + std::to_string(slot))) == exists);
-				if (exists)
-					FuzzFrameFeeder::check(window.getString(CrcString("join|gameName_" + std::to_string(slot))) == window.getGames()[static_cast<size_t>(index)].getName());
+				// Another player's name is shown as plain text, never as markup.
+				std::string const name = exists ? window.getGames()[static_cast<size_t>(index)].getName() : std::string();
+				FuzzFrameFeeder::check(window.getString(CrcString("join|gameName_" + std::to_string(slot))) == UiRenderer::makeMarkupSafe(name));
 			}
 			window.processUiEvent(CrcString("join|SelectGame_" + std::to_string(page % cs_pageSize)), 1.0f);
 			checkPlace(window);
@@ -186,10 +189,12 @@ namespace LobbyJoinAnswersFuzzNamespace
 		for (int32 order = 0; order < static_cast<int32>(std::size(cs_sorts)); ++order)
 		{
 			window.processUiEvent(CrcString(cs_sorts[order]), 1.0f);
-			FuzzFrameFeeder::check(window.getSortOrder() == order);
+			// A window on its way to the next takes no more commands.
+			bool const sorted = !window.isTransitioning();
+			FuzzFrameFeeder::check(!sorted || window.getSortOrder() == order);
 			std::vector<JoinableDungeon> const & games = window.getGames();
 			FuzzFrameFeeder::check(idsOf(games) == ids);
-			if (order == LobbyJoinWindow::SO_levelAscending || order == LobbyJoinWindow::SO_levelDescending)
+			if (sorted && (order == LobbyJoinWindow::SO_levelAscending || order == LobbyJoinWindow::SO_levelDescending))
 				for (size_t i = 1; i < games.size(); ++i)
 				{
 					uint32 const before = games[i - 1].getInstance().getLevel();
