@@ -390,6 +390,21 @@ namespace RoadLobbyTestNamespace
 			seen.waitingLine = pixelsOfControl(*waiting, "Waiting");
 	}
 
+	// The join list the zone server answers: two games in the kit's crypt.
+	std::vector<ZoneFrames::JoinableGame> twoCryptGames()
+	{
+		std::vector<ZoneFrames::JoinableGame> games(2);
+		for (size_t i = 0; i < games.size(); ++i)
+		{
+			games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
+			games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
+			games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
+			games[i].level = static_cast<uint8_t>(2 + i);
+			games[i].population = static_cast<uint32_t>(1 + i);
+		}
+		return games;
+	}
+
 	// True once the condition held at this step and the one before.
 	std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
 	{
@@ -474,14 +489,7 @@ TEST_F(RoadLobbyOnGlTest, theLobbyDrawsItsPageOverTheCharactersSceneAndTheWaitin
 TEST_F(RoadLobbyOnGlTest, theJoinPageDrawsOverTheJoinSceneAndTheWaitingPageOverBothWhileTheListIsRequested)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	std::vector<ZoneFrames::JoinableGame> games(2);
-	for (size_t i = 0; i < games.size(); ++i)
-	{
-		games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
-		games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
-		games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
-		games[i].level = static_cast<uint8_t>(2 + i);
-	}
+	std::vector<ZoneFrames::JoinableGame> const games = twoCryptGames();
 	LobbyHeard heard;
 	ServerScript login(m_server, nullptr, m_zone, [&heard, &games](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilJoinListHeld(games); });
 	RoadDriver road(m_input, m_errors);
@@ -723,15 +731,7 @@ TEST_F(RoadLobbyTest, hostingFromTheLobbySwitchesToTheZoneServerItIsSentToAndThe
 TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSameRequest)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	std::vector<ZoneFrames::JoinableGame> games(2);
-	for (size_t i = 0; i < games.size(); ++i)
-	{
-		games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
-		games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
-		games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
-		games[i].level = static_cast<uint8_t>(2 + i);
-		games[i].population = static_cast<uint32_t>(1 + i);
-	}
+	std::vector<ZoneFrames::JoinableGame> const games = twoCryptGames();
 	LobbyHeard heard;
 	LobbyHeard secondHeard;
 	TestZoneServer second(getKeys());
