@@ -100,16 +100,7 @@ namespace LobbyJoinAnswersFuzzNamespace
 			ProjectInitializeChain::runEntry(index);
 		LobbyWindowsTestKit::writeNoticesAndPages(e.kit);
 		// The seeds' games lie in a campaign, in one with an access item, in a town and nowhere.
-		DungeonTableFiles::Row crypt = DungeonTableFiles::row("dungeon/crypt", 2, "highlands");
-		crypt.displayName = "The Crypt";
-		DungeonTableFiles::Row barrow = DungeonTableFiles::row("dungeon/barrow", 2, "marsh");
-		barrow.displayName = "The Barrow";
-		DungeonTableFiles::Category highlands{"highlands"};
-		highlands.displayName = "Highlands";
-		DungeonTableFiles::Category marsh{"marsh"};
-		marsh.displayName = "Marsh";
-		marsh.accessItemTemplate = "item/unlock_marsh.itm";
-		loadDungeonTables(e.kit, {crypt, barrow, DungeonTableFiles::row("town/harbour", 0)}, {highlands, marsh});
+		LobbyWindowsTestKit::loadJoinDungeons(e.kit);
 		e.settings = LobbyWindowsTestKit::makeSettings(e.loader, GameSettings::DI_joinListPageSize, cs_pageSize);
 		SetupClientProject::installZoneMessageHandlers();
 		return true;
