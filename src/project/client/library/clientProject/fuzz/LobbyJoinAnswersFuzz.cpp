@@ -32,6 +32,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/event/EventContext.h"
 #include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/message/MessageHandler.h"
 #include "shared/message/MessageReader.h"
 #include "shared/nullAudio/NullAudio.h"
@@ -85,6 +86,8 @@ namespace LobbyJoinAnswersFuzzNamespace
 			e.kit.writeFile(name, page.toXml());
 		e.kit.installEngine();
 		GraphicsInstalls::installShaders(nullptr);
+		// A selected game's icon is read through the atlases.
+		ImageAtlasList::install();
 		UiPageTestKit::installUserInterface();
 		IconList::install();
 		ItemTemplateList::install();
