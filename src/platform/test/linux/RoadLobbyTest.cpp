@@ -3,7 +3,8 @@
 // goes through the waiting game window into the town at once; the heads-up display's way back
 // returns to the lobby; "Quick join" enters the kit's crypt through its story page; and a
 // refused quick join shows its notice, then the host window. Drawn with GL, the lobby's page
-// lies over the character's scene, and the waiting page over both while a town entry is pending.
+// lies over the character's scene, and the waiting page over both while a town entry is pending;
+// so does the join page, with the waiting page over it while its list is requested.
 #include "RoadTestFixture.h"
 
 #include "opengl_ff/OpenGl_FF.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 
 using namespace RoadTestNamespace;
@@ -37,6 +39,7 @@ namespace RoadLobbyTestNamespace
 		std::atomic<bool> lobbyWaiting{false};
 		std::atomic<bool> gameWindowWaiting{false};
 		std::atomic<bool> inWorld{false};
+		std::atomic<bool> joinWaiting{false};
 		// Requests of each lobby before its answers: the deal, then the counts.
 		std::vector<std::vector<std::string>> lobbyRequests;
 		std::vector<std::string> enterTowne;
@@ -181,6 +184,16 @@ namespace RoadLobbyTestNamespace
 			if (!reachLobby())
 				return false;
 			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting))
+				return false;
+			m_heard.done = true;
+			return true;
+		}
+
+		// The lobby answered, then the join window's search left pending while the road looks at
+		// the window, and answered with the games after.
+		bool runUntilJoinListHeld(std::vector<ZoneFrames::JoinableGame> const & games)
+		{
+			if (!reachLobby() || !until("GetJoinableDungeons", &m_heard.listRequest) || !waitFor(m_heard.joinWaiting) || !m_zone.send(ZoneFrames::joinableDungeons(games)))
 				return false;
 			m_heard.done = true;
 			return true;
@@ -365,6 +378,53 @@ namespace RoadLobbyTestNamespace
 		return count;
 	}
 
+	// A frame of the join window, read back before the next one draws, with where its page put
+	// the refresh button and the first row's pick, and the waiting page its line.
+	struct JoinFrameSeen
+	{
+		std::optional<Picture> picture;
+		PixelRect refreshButton{0, 0, 0, 0};
+		PixelRect firstPick{0, 0, 0, 0};
+		PixelRect waitingLine{0, 0, 0, 0};
+	};
+
+	void seeJoinFrame(Window & window, JoinFrameSeen & seen)
+	{
+		LobbyJoinWindow & join = static_cast<LobbyJoinWindow &>(window);
+		if (OpenGl_FF::getInstance() != nullptr)
+			seen.picture = readBackPicture(cms_glWidth, cms_glHeight);
+		seen.refreshButton = pixelsOfControl(*join.getPage(), "Refresh");
+		seen.firstPick = pixelsOfControl(*join.getPage(), "Pick0");
+		if (std::shared_ptr<UiPage> const waiting = join.getStaticData()->getWaitingPage())
+			seen.waitingLine = pixelsOfControl(*waiting, "Waiting");
+	}
+
+	// The join list the zone server answers: two games in the kit's crypt.
+	std::vector<ZoneFrames::JoinableGame> twoCryptGames()
+	{
+		std::vector<ZoneFrames::JoinableGame> games(2);
+		for (size_t i = 0; i < games.size(); ++i)
+		{
+			games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
+			games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
+			games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
+			games[i].level = static_cast<uint8_t>(2 + i);
+			games[i].population = static_cast<uint32_t>(1 + i);
+		}
+		return games;
+	}
+
+	// True once the condition held at this step and the one before.
+	std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
+	{
+		return [condition = std::move(condition), before = false](Window & window) mutable {
+			bool const now = condition(window);
+			bool const twice = now && before;
+			before = now;
+			return twice;
+		};
+	}
+
 	class RoadLobbyOnGlTest : public RoadLobbyTest
 	{
 	protected:
@@ -433,6 +493,73 @@ TEST_F(RoadLobbyOnGlTest, theLobbyDrawsItsPageOverTheCharactersSceneAndTheWaitin
 	EXPECT_GT(countOfColour(*waiting.picture, waiting.waitingLine, white), countOfColour(*answered.picture, waiting.waitingLine, white));
 	EXPECT_GT(countOfColour(*waiting.picture, whole, body), 0);
 	EXPECT_GT(countOfColour(*waiting.picture, townUpperHalf, buttonUpper), 0);
+}
+
+TEST_F(RoadLobbyOnGlTest, theJoinPageDrawsOverTheJoinSceneAndTheWaitingPageOverBothWhileTheListIsRequested)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::vector<ZoneFrames::JoinableGame> const games = twoCryptGames();
+	LobbyHeard heard;
+	ServerScript login(m_server, nullptr, m_zone, [&heard, &games](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilJoinListHeld(games); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	// Where the lobby drew a button the join page has nothing over.
+	PixelRect lobbyQuickJoin{0, 0, 0, 0};
+	road.run("LobbyMainWindow", [&lobbyQuickJoin](Window & window) { lobbyQuickJoin = pixelsOfControl(*static_cast<LobbyMainWindow &>(window).getPage(), "QuickJoin"); }, &lobbyAnswered);
+	road.tap("LobbyMainWindow", "Join");
+	// Input reaches the window before the road's steps look at it: a state seen at two steps
+	// running was the state of the frame drawn between them, which is read back.
+	JoinFrameSeen waiting;
+	road.run("LobbyJoinWindow", [&heard, &waiting](Window & window) {
+		seeJoinFrame(window, waiting);
+		heard.joinWaiting = true;
+	}, heldTwice([](Window & window) {
+		LobbyJoinWindow & join = static_cast<LobbyJoinWindow &>(window);
+		return join.getState() == LobbyJoinWindow::S_listRequested && join.isWaiting();
+	}));
+	JoinFrameSeen listed;
+	road.run("LobbyJoinWindow", [&listed](Window & window) { seeJoinFrame(window, listed); }, heldTwice([](Window & window) {
+		LobbyJoinWindow & join = static_cast<LobbyJoinWindow &>(window);
+		return !join.isWaiting() && join.getGames().size() == 2 && join.getScene().isFocusVisible();
+	}));
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	ASSERT_TRUE(waiting.picture.has_value());
+	ASSERT_TRUE(listed.picture.has_value());
+	ASSERT_GT(listed.refreshButton.width, 0);
+	ASSERT_GT(listed.firstPick.width, 0);
+	ASSERT_GT(waiting.waitingLine.width, 0);
+	ASSERT_GT(lobbyQuickJoin.width, 0);
+
+	Rgb const body = rgbOfArgb(SampleKitFiles::cms_bodyBox.color);
+	Rgb const buttonUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const white{255, 255, 255};
+	PixelRect const whole{0, 0, cms_glWidth, cms_glHeight};
+	auto upperHalf = [](PixelRect const & r) { return PixelRect{r.x, r.y, r.width, r.height / 2}; };
+	PixelRect const refreshUpper = upperHalf(listed.refreshButton);
+	PixelRect const pickUpper = upperHalf(listed.firstPick);
+	// The character stands in the join scene under the page, whose buttons are drawn, and the
+	// first row's pick once the list is shown.
+	EXPECT_GT(countOfColour(*listed.picture, whole, body), 0);
+	EXPECT_GT(countOfColour(*listed.picture, refreshUpper, buttonUpper), refreshUpper.width * refreshUpper.height / 4);
+	EXPECT_GT(countOfColour(*listed.picture, pickUpper, buttonUpper), pickUpper.width * pickUpper.height / 4);
+	// Nothing of the lobby's page is left under the join window's frames.
+	PixelRect const quickJoinUpper = upperHalf(lobbyQuickJoin);
+	EXPECT_EQ(countOfColour(*listed.picture, quickJoinUpper, buttonUpper), 0);
+	EXPECT_EQ(countOfColour(*waiting.picture, quickJoinUpper, buttonUpper), 0);
+	// While the list is requested, the waiting page's line is written over the scene and the
+	// page, which are still drawn beneath it; no row has a game to pick yet.
+	EXPECT_GT(countOfColour(*waiting.picture, waiting.waitingLine, white), countOfColour(*listed.picture, waiting.waitingLine, white));
+	EXPECT_GT(countOfColour(*waiting.picture, whole, body), 0);
+	EXPECT_GT(countOfColour(*waiting.picture, refreshUpper, buttonUpper), 0);
+	EXPECT_LT(countOfColour(*waiting.picture, pickUpper, buttonUpper), pickUpper.width * pickUpper.height / 4);
 }
 
 TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefused)
@@ -613,15 +740,7 @@ TEST_F(RoadLobbyTest, hostingFromTheLobbySwitchesToTheZoneServerItIsSentToAndThe
 TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSameRequest)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	std::vector<ZoneFrames::JoinableGame> games(2);
-	for (size_t i = 0; i < games.size(); ++i)
-	{
-		games[i].name = i == 0 ? "Willow Run" : "Ash Hollow";
-		games[i].dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
-		games[i].instanceId = std::string(15, '\0') + static_cast<char>(0x41 + i);
-		games[i].level = static_cast<uint8_t>(2 + i);
-		games[i].population = static_cast<uint32_t>(1 + i);
-	}
+	std::vector<ZoneFrames::JoinableGame> const games = twoCryptGames();
 	LobbyHeard heard;
 	LobbyHeard secondHeard;
 	TestZoneServer second(getKeys());

@@ -254,4 +254,40 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"AuctionCompleteListResponse", WireBuilder().u16(2).raw(makeId(11)).u32(fuzzSword).u32(70).str("Ada").raw(makeId(12)).u32(1).u32(80).str("{#ff0000}%s").bytes()},
 		ZoneFrame{"TypedText", "150"}, ZoneFrame{"TypedText", "12ab"}, ZoneFrame{"TypedText", "99999"}, ZoneFrame{"TypedText", "-5"}, ZoneFrame{"TypedText", "0"},
 		ZoneFrame{"TypedText", "99999999999"}, ZoneFrame{"AuctionPendingListResponse", WireBuilder().u16(0).bytes()}}));
+
+	// The join window's answers: the first byte picks the window's state (list requested, idle,
+	// join sent, connecting), then each message is a kind byte (0 the list, 1 the join answer,
+	// 2 the address list), a two-byte length and the payload.
+	auto answers = [](uint8_t const state, std::vector<std::pair<uint8_t, ZoneFrame>> const & messages) {
+		std::string bytes(1, static_cast<char>(state));
+		for (auto const & [kind, frame] : messages)
+			bytes += WireBuilder().u8(kind).u16(static_cast<uint16_t>(frame.payload.size())).bytes() + frame.payload;
+		return bytes;
+	};
+	auto joinable = [](std::string const & name, char const * const dungeon, uint8_t const level, uint8_t const id, bool const password, uint32_t const region) {
+		JoinableGame entry;
+		entry.name = name;
+		entry.dungeonId = wireTypeId(dungeon);
+		entry.instanceId = makeId(id);
+		entry.hasPassword = password;
+		entry.level = level;
+		entry.population = 3;
+		entry.completionRatio = 0.5f;
+		entry.region = region;
+		return entry;
+	};
+	ZoneFrame const games = joinableDungeons({joinable("ann", "dungeon/barrow", 20, 0x41, false, 0), joinable("Ann", "dungeon/crypt", 5, 0x42, true, 0), joinable("An", "no/such/dungeon", 20, 0x43, false, 0),
+		joinable("bob", "dungeon/crypt", 5, 0x44, false, 0), joinable("harbour", "town/harbour", 1, 0x45, false, wireTypeId("region/north")), joinable("", "dungeon/crypt", 255, 0x46, false, 0),
+		joinable("{#ff0000}%s", "dungeon/barrow", 0, 0x47, true, 0)});
+	ZoneFrame const refused = gameJoinResponse(1, {{"name", "Ann"}});
+	ZoneFrame const elsewhere = connectToZoneService({{cg_loopbackIpv4, 1}, {0x0A010203u, 4050}});
+	for (uint8_t state = 0; state < 4; ++state)
+	{
+		std::string const name = "LobbyJoinAnswersFuzz_corpus/state-" + std::to_string(state);
+		write(name + "-list-then-refused", answers(state, {{0, games}, {0, joinableDungeons({})}, {0, games}, {1, refused}}));
+		write(name + "-switch-then-joined", answers(state, {{0, games}, {2, elsewhere}, {1, gameJoinResponse(0, {})}, {0, games}}));
+	}
+	write("LobbyJoinAnswersFuzz_corpus/cut-short-and-oversized", answers(1, {{0, ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(0xFFFF).bytes()}},
+		{0, ZoneFrame{"GetJoinableDungeons", games.payload.substr(0, 40)}}, {2, ZoneFrame{"ConnectToZoneService", WireBuilder().u16(0xFFFF).u32(1).bytes()}},
+		{1, ZoneFrame{"GameJoinResponse", WireBuilder().u32(0xFFFFFFFFu).u16(40).bytes()}}, {2, connectToZoneService({})}}));
 }

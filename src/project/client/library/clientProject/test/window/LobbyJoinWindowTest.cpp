@@ -55,17 +55,7 @@ namespace LobbyJoinWindowTestNamespace
 		{
 			WorldViewSessionFixture::SetUp();
 			LobbyWindowsTestKit::writeNoticesAndPages(m_data);
-			DungeonTableFiles::Row crypt = DungeonTableFiles::row("dungeon/crypt", 2, "highlands");
-			crypt.displayName = "The Crypt";
-			crypt.lobbyDescription = {"first line", "second line"};
-			DungeonTableFiles::Row barrow = DungeonTableFiles::row("dungeon/barrow", 2, "marsh");
-			barrow.displayName = "The Barrow";
-			DungeonTableFiles::Category highlands{"highlands"};
-			highlands.displayName = "Highlands";
-			DungeonTableFiles::Category marsh{"marsh"};
-			marsh.displayName = "Marsh";
-			marsh.accessItemTemplate = "item/unlock_marsh.itm";
-			loadDungeonTables(m_data, {crypt, barrow, DungeonTableFiles::row("town/harbour", 0)}, {highlands, marsh});
+			LobbyWindowsTestKit::loadJoinDungeons(m_data);
 			for (auto const setter : {&GameWindow::setFilterGameName, &GameWindow::setFilterMinimumLevel, &GameWindow::setFilterMaximumLevel, &GameWindow::setFilterCampaign})
 				setter(std::string());
 			GameWindow::setFilterGameType(0);

@@ -52,6 +52,23 @@ namespace LobbyWindowsTestKit
 		return std::make_shared<GameSettings>(*reader, loader);
 	}
 
+	// The join list's dungeons: the crypt in the highlands, the barrow in the marsh (a campaign
+	// bought by an access item) and a town.
+	inline void loadJoinDungeons(TestDataKit & data)
+	{
+		DungeonTableFiles::Row crypt = DungeonTableFiles::row("dungeon/crypt", 2, "highlands");
+		crypt.displayName = "The Crypt";
+		crypt.lobbyDescription = {"first line", "second line"};
+		DungeonTableFiles::Row barrow = DungeonTableFiles::row("dungeon/barrow", 2, "marsh");
+		barrow.displayName = "The Barrow";
+		DungeonTableFiles::Category highlands{"highlands"};
+		highlands.displayName = "Highlands";
+		DungeonTableFiles::Category marsh{"marsh"};
+		marsh.displayName = "Marsh";
+		marsh.accessItemTemplate = "item/unlock_marsh.itm";
+		loadDungeonTables(data, {crypt, barrow, DungeonTableFiles::row("town/harbour", 0)}, {highlands, marsh});
+	}
+
 	// The zone switch's lines "connecting to zone service" of the owner window so far.
 	inline size_t countConnectingLines(ScopedThrowingErrorHandler const & errors, std::string const & owner)
 	{

@@ -248,6 +248,8 @@ void LobbyJoinWindow::updateFrame(float const elapsedSeconds)
 
 void LobbyJoinWindow::draw(RenderInterface & renderInterface)
 {
+	// Else the window before it shows through wherever the scene and pages draw nothing.
+	clearFrame(renderInterface);
 	UiPage * const waitingPage = isWaiting() && m_staticData ? m_staticData->getWaitingPage().get() : nullptr;
 	WindowPages::renderOverScene(renderInterface, *m_scene, m_page.get(), waitingPage, m_renderer, *this);
 }
