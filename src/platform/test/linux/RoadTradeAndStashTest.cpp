@@ -21,7 +21,7 @@ namespace RoadTradeAndStashTestNamespace
 {
 	uint32_t const cs_partnerId = 77;
 	// The trade's final confirmation over the screen, when it is open.
-	TradeConfirmationWindow * findConfirmation()
+	TradeConfirmationWindow * findTradeConfirmation()
 	{
 		for (Window * window = WindowManager::getTopWindow(); window; window = window->getNext())
 			if (TradeConfirmationWindow * const confirmation = dynamic_cast<TradeConfirmationWindow *>(window))
@@ -127,9 +127,9 @@ TEST_F(RoadTradeAndStashTest, aTradeWithTheZoneServerBeginsOffersTheCarriedSword
 	road.run("StatusWindow", [](Window & window) { static_cast<StatusWindow &>(window).processUiEvent(CrcString("status|TradeConfirmYours"), 1.0f); }, [](Window & window) {
 		return static_cast<StatusWindow &>(window).getBoolean(CrcString("status|tradeTheirsConfirmed"));
 	});
-	road.run("StatusWindow", [](Window &) { findConfirmation()->processUiEvent(CrcString("tradeConfirmation|Confirm"), 1.0f); }, [](Window &) { return findConfirmation() != nullptr; });
+	road.run("StatusWindow", [](Window &) { findTradeConfirmation()->processUiEvent(CrcString("tradeConfirmation|Confirm"), 1.0f); }, [](Window &) { return findTradeConfirmation() != nullptr; });
 	bool openAfterConfirm = false;
-	road.run("StatusWindow", [&openAfterConfirm](Window &) { openAfterConfirm = findConfirmation() != nullptr; });
+	road.run("StatusWindow", [&openAfterConfirm](Window &) { openAfterConfirm = findTradeConfirmation() != nullptr; });
 	road.waitFor("StatusWindow", [frames = 0](Window &) mutable { return ++frames == 3; });
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
