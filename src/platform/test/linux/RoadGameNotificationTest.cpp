@@ -43,9 +43,15 @@ namespace RoadGameNotificationTestNamespace
 		bool welcomeLeft = true;
 	};
 
-	std::vector<std::shared_ptr<GameNotification>> const & noticesOf(Window & window)
+	// The zone server's notices the lobby lists (the controllers' own, such as the unspent
+	// points of the road's player, left out).
+	std::vector<std::shared_ptr<GameNotification>> noticesOf(Window & window)
 	{
-		return static_cast<LobbyMainWindow &>(window).getGameNotificationUiHelper().getNotifications();
+		std::vector<std::shared_ptr<GameNotification>> zones;
+		for (std::shared_ptr<GameNotification> const & notice : static_cast<LobbyMainWindow &>(window).getGameNotificationUiHelper().getNotifications())
+			if (notice->getText() == cs_welcome || notice->getText().rfind("Notice ", 0) == 0)
+				zones.push_back(notice);
+		return zones;
 	}
 }
 
@@ -99,7 +105,7 @@ TEST_F(RoadTest, theZoneServersNoticesShowInTheLobbyAndTheHundredAndFirstEndsThe
 		activated = true;
 	}, [](Window & window) { return noticesOf(window).size() == 2; });
 	road.run("LobbyMainWindow", [&seen](Window & window) {
-		std::vector<std::shared_ptr<GameNotification>> const & shown = noticesOf(window);
+		std::vector<std::shared_ptr<GameNotification>> const shown = noticesOf(window);
 		seen.finalCount = shown.size();
 		seen.welcomeLeft = false;
 		// The helper lists the newest first; notices of one second come in no set order.
@@ -112,7 +118,7 @@ TEST_F(RoadTest, theZoneServersNoticesShowInTheLobbyAndTheHundredAndFirstEndsThe
 				seen.newest = notice->getText();
 		}
 	}, [](Window & window) {
-		std::vector<std::shared_ptr<GameNotification>> const & shown = noticesOf(window);
+		std::vector<std::shared_ptr<GameNotification>> const shown = noticesOf(window);
 		return std::any_of(shown.begin(), shown.end(), [](std::shared_ptr<GameNotification> const & notice) { return notice->getText() == "Notice " + std::to_string(cs_laterNotices); });
 	});
 

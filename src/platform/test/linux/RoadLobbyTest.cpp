@@ -792,9 +792,9 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	ASSERT_EQ(heard.joinDungeon.size(), 3u);
 	EXPECT_EQ(heard.joinDungeon[0], WireBuilder().str("").raw(games[0].instanceId).str("").bytes());
 	EXPECT_EQ(heard.joinDungeon[1], heard.joinDungeon[0]);
-	// The window command's: its text, the game it named, no password.
+	// The window command's: no password, the game it named, its text.
 	std::string const commandId(reinterpret_cast<char const *>(UniqueId(commandGame).getBytes()), 16);
-	EXPECT_EQ(heard.joinDungeon[2], WireBuilder().str("hello").raw(commandId).str("").bytes());
+	EXPECT_EQ(heard.joinDungeon[2], WireBuilder().str("").raw(commandId).str("hello").bytes());
 	EXPECT_EQ(heard.secondLogin.secondIdentifier, login.zoneLogin.secondIdentifier);
 	size_t connecting = 0;
 	for (std::string const & line : m_errors.informations())

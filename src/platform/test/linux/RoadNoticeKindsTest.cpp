@@ -228,12 +228,14 @@ TEST_F(RoadTest, theZonesPeopleAndProgressNoticesShowOnTheDisplayTheirActionsWor
 	// The reply entry is prefilled with "/tell Rhea ".
 	EXPECT_EQ(heard.chat, "/tell Rhea " + cs_reply);
 	// One achievement notice for the id sent twice.
-	ASSERT_EQ(seen.progress.size(), 5u) << ::testing::PrintToString(seen.progress);
+	// The road's player also has four unspent attribute points.
+	ASSERT_EQ(seen.progress.size(), 6u) << ::testing::PrintToString(seen.progress);
 	EXPECT_EQ(seen.progress[0], cs_guildInvitations);
-	EXPECT_EQ(seen.progress[1].rfind(cs_achievementPrefix, 0), 0u) << seen.progress[1];
-	EXPECT_EQ(seen.progress[2], cs_plainNotice);
-	EXPECT_EQ(seen.progress[3], cs_firstDeath);
-	EXPECT_EQ(seen.progress[4], cs_dailyReward);
+	EXPECT_EQ(seen.progress[1], "4 attribute points to spend");
+	EXPECT_EQ(seen.progress[2].rfind(cs_achievementPrefix, 0), 0u) << seen.progress[2];
+	EXPECT_EQ(seen.progress[3], cs_plainNotice);
+	EXPECT_EQ(seen.progress[4], cs_firstDeath);
+	EXPECT_EQ(seen.progress[5], cs_dailyReward);
 	// The banner shows the newest of the list, one of the last batch.
 	EXPECT_TRUE(seen.bannerShown);
 	EXPECT_NE(std::find(seen.progress.begin(), seen.progress.end(), seen.banner), seen.progress.end()) << seen.banner;

@@ -1,5 +1,7 @@
 #include "shared/window/CreateCharacterWindow.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
@@ -77,6 +79,9 @@ namespace CreateCharacterWindowTestNamespace
 		void SetUp() override
 		{
 			WindowFixture::SetUp();
+			// The host window shows the kit's dungeon marks, drawn from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			Camera::install();
 			UiSceneTemplateList::install();
 			ClassTable::install();

@@ -2,6 +2,8 @@
 // session on a loopback zone server: the icons' flights and sounds, the display's end with its
 // pop-ups, and what waits for it.
 #include "WorldViewSessionFixture.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "../core/ClientGameConfigTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 
@@ -282,6 +284,9 @@ namespace HudWindowRewardsTestNamespace
 		void SetUp() override
 		{
 			HudWindowRewardsTest::SetUp();
+			// The host window shows the kit's dungeon marks, drawn from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			WindowManager::removeAllWindows();
 			m_hud = nullptr;
 			DataFileBuilder page;

@@ -1,5 +1,7 @@
 #include "shared/window/MapWindow.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/NotifyWindow.h"
@@ -44,6 +46,9 @@ namespace MapWindowTestNamespace
 		void SetUp() override
 		{
 			WorldViewSessionFixture::SetUp();
+			// The host window shows the kit's dungeon marks, drawn from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			m_screenWidth = Os::getScreenWidth();
 			m_screenHeight = Os::getScreenHeight();
 			Os::setScreenSize(480, 320);

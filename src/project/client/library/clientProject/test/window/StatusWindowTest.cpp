@@ -294,6 +294,9 @@ TEST_F(StatusWindowFixture, switchingRemembersThePageLeftAndGoingBackShowsItWith
 
 TEST_F(StatusWindowFixture, closingReturnsToANewWorldViewOrToTheLobbyWindowItCameFrom)
 {
+	// The host window shows the kit's dungeon marks, drawn from image atlases.
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
 	struct Case
 	{
 		char const * returnWindow;

@@ -94,6 +94,9 @@ namespace WindowHelpersTestNamespace
 		void SetUp() override
 		{
 			SessionFixture::SetUp();
+			// The host window shows the kit's dungeon marks, drawn from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			setNotices({{"inventory_full", "%CURRENT% of %MAXIMUM%"}, {"disconnect", "Connection lost."}});
 			ClientGameConfig::install();
 			// A zone setup chooses its tip from the captioned icon tables.
@@ -475,9 +478,6 @@ namespace WindowCommandTestNamespace
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
 			loadDungeonCategories(m_data, {{"caves", "", "item/caves.itm"}});
-			// The shop windows' icons draw from image atlases.
-			GraphicsInstalls::installTextures(nullptr);
-			ImageAtlasList::install();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
