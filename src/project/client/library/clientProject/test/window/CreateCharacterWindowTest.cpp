@@ -1,6 +1,6 @@
 #include "shared/window/CreateCharacterWindow.h"
 
-#include "clientTestSupport/GraphicsInstalls.h"
+#include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
@@ -79,9 +79,10 @@ namespace CreateCharacterWindowTestNamespace
 		void SetUp() override
 		{
 			WindowFixture::SetUp();
-			// The host window shows the kit's dungeon marks, drawn from image atlases.
-			GraphicsInstalls::installTextures(nullptr);
+			// The host window shows the kit's dungeon marks: icons drawn from image atlases (the
+			// window fixture has the textures).
 			ImageAtlasList::install();
+			IconList::install();
 			Camera::install();
 			UiSceneTemplateList::install();
 			ClassTable::install();
