@@ -482,6 +482,8 @@ namespace WindowCommandTestNamespace
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
 			m_data.writeFile("ui/platinumpurchase.uip", page.toXml());
+			// The premium character's window, opened by its command, on a page of its own.
+			m_data.writeFile("ui/purchasepremiumcharacter.uip", page.toXml());
 			// The offer that a request names by its key.
 			DataFileBuilder offers;
 			offers.form("PLVT").form("0000");
