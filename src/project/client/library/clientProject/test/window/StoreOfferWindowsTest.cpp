@@ -11,8 +11,15 @@
 #include "shared/time/Timestamp.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/window/SkipTutorialWindow.h"
+
+#include "clientTestSupport/SharedGameConfigKit.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
+#include "testSupport/InventoryBaselines.h"
+#include "testSupport/PlayerBaselines.h"
 #include "testSupport/WireBytes.h"
 
 #include <cmath>
@@ -31,6 +38,8 @@ namespace StoreOfferWindowsTestNamespace
 	char const * const cs_lobbyPremiumVendor = "vendor/lobbypremium.vnd";
 	char const * const cs_emptyVendor = "vendor/empty.vnd";
 	char const * const cs_dealVendor = "vendor/deal.vnd";
+	// A player that carries an inventory, so that the zone can give it items.
+	char const * const cs_carrierTemplate = "object/carrier.obt";
 	char const * const cs_vendorHeading = "category\titemTemplateFileName\titunesProductId\tplatinumCost\toriginalPlatinumCost\tgoldCost\toriginalGoldCost\t"
 		"renderAvatar\tshowAvatarStatistics\tshowPotions\tfeatured\tunavailable\taccessFlags\n";
 
@@ -63,11 +72,14 @@ namespace StoreOfferWindowsTestNamespace
 	protected:
 		void SetUp() override
 		{
+			// Before the engine starts, so that the zone can name them by CRC.
+			m_data.writeFile(SharedGameKitFiles::cms_inventoryTemplateName, SharedGameKitFiles::makeInventoryTemplate());
+			writePlayerTemplate(cs_carrierTemplate, {"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName});
 			ShopWindowsFixture::SetUp();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {PurchasePremiumCharacterWindow::cms_pageName, DealOfTheDayWindow::cms_pageName})
+			for (char const * const name : {PurchasePremiumCharacterWindow::cms_pageName, DealOfTheDayWindow::cms_pageName, SkipTutorialWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
 			m_data.writeFile(cs_premiumVendor, vendorTable({{"item/platinum/lantern.itm", 25, 0}}));
 			m_data.writeFile(cs_lobbyPremiumVendor, vendorTable({{"item/platinum/banner.itm", 120, 0}}));
@@ -116,6 +128,36 @@ namespace StoreOfferWindowsTestNamespace
 			m_model->requestDealOfTheDay();
 			serverSends({ZoneFrame{"DealOfTheDayResponse", WireBuilder().u64(seconds).u32(vendor[0] ? wireTypeId(vendor) : 0u).u32(static_cast<uint32_t>(index)).bytes()}},
 				[this] { return !m_model->isDealOfTheDayPending(); });
+		}
+
+		// A new player object of that id, level and way to the next level, in the zone of that
+		// dungeon.
+		void sendPlayerIn(uint32 const id, char const * const dungeon, uint32_t const level, float const levelFraction)
+		{
+			PlayerBaselines player;
+			player.level = level;
+			player.levelFraction = levelFraction;
+			serverSends({ZoneFrames::zoneSetup(wireTypeId(dungeon), id, ZoneFrames::makeId(0x90), false, 0, {}, 0, false),
+				ZoneFrames::createObject(id, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, SessionTestKitNamespace::playerBaselinesFor({"MOTN", "IFPL"}, player))},
+				[&] { return m_model->getPlayer() != nullptr && m_model->getPlayer()->getNetworkId() == static_cast<int32>(id) && m_model->getDungeonTemplate() != nullptr; });
+		}
+
+		// The player as a carrier of an empty inventory.
+		void sendCarrier()
+		{
+			InventoryBaselines inventory;
+			inventory.loadoutNames.resize(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfLoadouts())));
+			serverSends({ZoneFrames::zoneSetup(0, ShopWindowsTestKit::cs_playerId, ZoneFrames::makeId(0x90), false, 0, {}, 0, false),
+				ZoneFrames::createObject(ShopWindowsTestKit::cs_playerId, wireTypeId(cs_carrierTemplate), 0.0f, 0.0f, 0.0f, 3, PlayerBaselines().bytes() + std::string(8, '\0') + inventory.bytes())},
+				[&] { return m_model->getPlayer() != nullptr; });
+		}
+
+		// The zone gives the player an item of that template.
+		void giveItem(unsigned char const id, char const * const itemTemplate)
+		{
+			std::shared_ptr<ItemTemplate const> const item = ItemTemplateList::fetch(CrcString(itemTemplate));
+			serverSends({ZoneFrame{"ItemCreate", WireBuilder().u32(ShopWindowsTestKit::cs_playerId).raw(ZoneFrames::makeId(id)).u32(wireTypeId(itemTemplate)).u32(0).str("").bytes()}},
+				[&] { return m_model->ownsItemTemplate(item); });
 		}
 
 		static void touchOf(Window & window, int32 const kind, int32 const touchId, int32 const x)
@@ -259,6 +301,45 @@ TEST_F(StoreOfferWindowsTest, continueFromTheLobbyGoesBackThereAndOnTheWayIntoAG
 		EXPECT_TRUE(window.isTransitioning());
 		frame();
 		EXPECT_EQ(windowNames().front(), "LobbyMainWindow");
+		WindowManager::removeAllWindows();
+	}
+}
+
+// On the way into a game, a returning account's fresh character (level 1, no experience) in a
+// newbie dungeon is offered the tutorial's skip; anyone else goes to the story, and from the
+// lobby Continue goes back there whatever the character.
+TEST_F(StoreOfferWindowsTest, continueIntoANewbieDungeonOffersTheSkipOnlyToAReturningAccountsFreshCharacter)
+{
+	SharedGameConfigKit config;
+	config.newbieDungeons = {{"crypt", "", "dungeon/crypt.dng"}};
+	config.load(m_data);
+	struct Case
+	{
+		char const * returnWindow;
+		char const * dungeon;
+		uint32_t level;
+		float levelFraction;
+		bool completedTutorial;
+		bool skipOffered;
+		char const * next;
+	};
+	uint32 id = 20;
+	for (Case const & c : {Case{"", "dungeon/crypt.dng", 1, 0.0f, true, true, "SkipTutorialWindow"}, Case{"lobby_main", "dungeon/crypt.dng", 1, 0.0f, true, true, "LobbyMainWindow"},
+			 Case{"", "dungeon/crypt.dng", 1, 0.0f, false, true, "StoryWindow"}, Case{"", "dungeon/crypt.dng", 2, 0.0f, true, true, "StoryWindow"},
+			 Case{"", "dungeon/crypt.dng", 1, 0.25f, true, true, "StoryWindow"}, Case{"", "dungeon/town.dng", 1, 0.0f, true, true, "StoryWindow"},
+			 Case{"", "dungeon/crypt.dng", 1, 0.0f, true, false, "StoryWindow"}})
+	{
+		SCOPED_TRACE(std::string(c.returnWindow) + " " + c.dungeon + " level " + std::to_string(c.level) + " fraction " + std::to_string(c.levelFraction) + (c.completedTutorial ? " returning" : " new") + (c.skipOffered ? "" : " no skip offer"));
+		// The client configuration's skip offer (field 14).
+		writeConfig({{14, c.skipOffered ? 1 : 0}});
+		runProjectInitializeChain();
+		sendPlayerIn(++id, c.dungeon, c.level, c.levelFraction);
+		m_model->setAccountFlags(c.completedTutorial ? std::vector<uint32>{Crc::calculate("completed_tutorial")} : std::vector<uint32>{});
+		PurchasePremiumCharacterWindow & window = *new PurchasePremiumCharacterWindow(m_staticData, m_model, c.returnWindow);
+		// The next window opens on top as the premium window transitions to it.
+		command(window, "premiumCharacter|Continue");
+		EXPECT_TRUE(window.isTransitioning());
+		EXPECT_EQ(windowNames().front(), c.next);
 		WindowManager::removeAllWindows();
 	}
 }
@@ -440,6 +521,25 @@ TEST_F(StoreOfferWindowsTest, buyingTheDealSendsTheRequestWithItsTwoNamesAndRais
 	frame();
 	EXPECT_EQ(awaiting("-dotd:awaiting_purchase"), 1);
 	EXPECT_EQ(sent("PlatinumItemPurchaseRequest"), std::vector<std::string>{requestBytes("item/platinum/banner.itm", cs_dealVendor)});
+}
+
+// Owned is the session's test: an item of the deal's template in the player's inventory, which
+// the zone creates there once the purchase went through.
+TEST_F(StoreOfferWindowsTest, theDealItemIsOwnedOnceTheZoneCreatesItInThePlayersInventory)
+{
+	sendCarrier();
+	answerDeal(0, cs_dealVendor, 1);
+	DealOfTheDayWindow & window = *new DealOfTheDayWindow(m_staticData, m_model, true, "lobby_main");
+	command(window, "dealOfTheDay|Purchase");
+	command(confirmation(), "purchaseConfirmation|Yes");
+	frame();
+	EXPECT_FALSE(window.getBoolean(CrcString("dealOfTheDay|itemOwned")));
+	// Another item is not the deal's.
+	giveItem(0x61, "item/platinum/lantern.itm");
+	EXPECT_FALSE(window.getBoolean(CrcString("dealOfTheDay|itemOwned")));
+	giveItem(0x62, "item/platinum/banner.itm");
+	EXPECT_TRUE(window.getBoolean(CrcString("dealOfTheDay|itemOwned")));
+	EXPECT_EQ(WindowManager::getTopWindow(), &window);
 }
 
 TEST_F(StoreOfferWindowsTest, continueGoesBackToTheLobbyOrToTheStatusScreensStorePageByOpener)
