@@ -5,8 +5,11 @@
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/StoreKitFiles.h"
 
+#include "shared/appearance/HardpointMap.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/math/Transform.h"
 
 #include <array>
 #include <limits>
@@ -111,14 +114,19 @@ std::string ClientDataTableKitFiles::makeAvatarPageCustomizationTable()
 
 std::string ClientDataTableKitFiles::makeDealOfTheDay()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	// Off: switched on, every lobby waits its delay for the deal before it takes input.
+	return makeDealOfTheDaySwitched(false);
+}
+
+std::string ClientDataTableKitFiles::makeDealOfTheDaySwitched(bool const enabled)
+{
+	return StarterDataKit::makeDataFile([enabled](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("DOTD"));
 		writer.insertForm(makeTag("0001"));
 		writer.insertChunk(makeTag("STAT"));
-		// Off: switched on, every lobby waits its delay for the deal before it takes input.
-		writer.writeBool(false, "enabled");
-		writer.writeString(cms_defaultUiSceneTemplateName, "sceneTemplate");
-		writer.writeString("avatar", "hardpoint");
+		writer.writeBool(enabled, "enabled");
+		writer.writeString(cms_lobbyUiSceneTemplateName, "sceneTemplate");
+		writer.writeString(cms_stageAvatarHardpointName, "hardpoint");
 		writer.writeInt32(0, "minimumLevel");
 		// A second: the lobby waits that long for the deal once the deal is switched on.
 		writer.writeFloat(1.0f, "lobbyDelay");
@@ -208,23 +216,65 @@ std::string ClientDataTableKitFiles::makeNewsCompanyTable()
 	});
 }
 
+namespace ClientDataTableKitFilesNamespace
+{
+	char const * const cs_stageFocusHardpointName = "stage_focus";
+	char const * const cs_stageCameraHardpointName = "stage_camera";
+
+	// A scene template over the scene object (none: the origin framed), its focus and camera
+	// hardpoints, the focus radius framed by the whole screen.
+	std::string makeUiSceneTemplate(char const * const sceneObject, char const * const focusHardpoint, char const * const cameraHardpoint, float const focusRadius)
+	{
+		return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UIST"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeFloat(60.0f, "field of view");
+			writer.writeFloat(1.0f, "camera near plane");
+			writer.writeFloat(100.0f, "camera far plane");
+			writer.writeString(sceneObject, "scene .obt");
+			writer.writeString(focusHardpoint, "scene focus hardpoint");
+			writer.writeString(cameraHardpoint, "scene camera hardpoint");
+			writer.writeFloat(focusRadius, "scene focus radius");
+			writer.writeString("", "focus ui page");
+			writer.writeString("", "focus ui control");
+			writer.writeFloat(0.4f, "yaw scale");
+			writer.writeString("", "child attachment .obt");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+}
+
 std::string ClientDataTableKitFiles::makeDefaultUiSceneTemplate()
 {
+	return ClientDataTableKitFilesNamespace::makeUiSceneTemplate("", "", "", 1.0f);
+}
+
+std::string ClientDataTableKitFiles::makeLobbyUiSceneTemplate()
+{
+	using namespace ClientDataTableKitFilesNamespace;
+	return makeUiSceneTemplate(cms_previewStageName, cs_stageFocusHardpointName, cs_stageCameraHardpointName, cms_stageFocusRadius);
+}
+
+std::string ClientDataTableKitFiles::makePreviewStage()
+{
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-		writer.insertForm(makeTag("UIST"));
-		writer.insertChunk(makeTag("0000"));
-		writer.writeFloat(60.0f, "field of view");
-		writer.writeFloat(1.0f, "camera near plane");
-		writer.writeFloat(100.0f, "camera far plane");
-		writer.writeString("", "scene .obt");
-		writer.writeString("", "scene focus hardpoint");
-		writer.writeString("", "scene camera hardpoint");
-		writer.writeFloat(1.0f, "scene focus radius");
-		writer.writeString("", "focus ui page");
-		writer.writeString("", "focus ui control");
-		writer.writeFloat(0.4f, "yaw scale");
-		writer.writeString("", "child attachment .obt");
-		writer.exitChunk();
+		writer.insertForm(makeTag("OBJT"));
+		writer.insertForm(makeTag("0003"));
+		using namespace ClientDataTableKitFilesNamespace;
+		// The camera looks along +z at the focus, level.
+		HardpointMap hardpoints;
+		hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(cms_stageAvatarHardpointName), Transform());
+		hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(ClientGameKitFiles::cms_premiumPreviewHardpointNames[0]), Transform(Vector(-cms_premiumPreviewOffset, 0.0f, 0.0f)));
+		hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(ClientGameKitFiles::cms_premiumPreviewHardpointNames[1]), Transform(Vector(cms_premiumPreviewOffset, 0.0f, 0.0f)));
+		hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(cs_stageFocusHardpointName), Transform(Vector(0.0f, cms_stageFocusHeight, 0.0f)));
+		hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(cs_stageCameraHardpointName), Transform(Vector(0.0f, cms_stageFocusHeight, -1.0f)));
+		writer.insertForm(makeTag("HDPT"));
+		hardpoints.write(writer);
+		writer.exitForm();
+		writer.insertForm(makeTag("PROP"));
+		writer.exitForm();
+		writer.exitForm();
 		writer.exitForm();
 	});
 }

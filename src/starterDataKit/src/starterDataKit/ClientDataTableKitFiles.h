@@ -9,7 +9,7 @@
 // the deal of the day with the settings the game starts with (off, shown automatically, the
 // lobby waiting a second for it), the default captioned icon table
 // with no domain and no entries, the default user-interface scene template (no scene
-// object, the whole screen framed), and the pop-up table with the tags the client posts, of
+// object, the whole screen framed), the lobby's scene template over the preview stage, and the pop-up table with the tags the client posts, of
 // which only "level_up" is enabled (with the level-up page and no sound).
 namespace ClientDataTableKitFiles
 {
@@ -31,6 +31,16 @@ namespace ClientDataTableKitFiles
 	char const * const cms_newsGameTableName = "captionedicontable/news/game.cit";
 	char const * const cms_newsCompanyTableName = "captionedicontable/news/company.cit";
 	char const * const cms_defaultUiSceneTemplateName = "uiscene/default.ust";
+	// The lobby's scene: the preview stage, a scene object of hardpoints alone, framed from in
+	// front at the height of a standing character, whole. The lobby's character and the deal's
+	// stand at "avatar", the premium character's two copies at the premium preview hardpoints
+	// either side of it.
+	char const * const cms_lobbyUiSceneTemplateName = "uiscene/lobby.ust";
+	char const * const cms_previewStageName = "object/uiscene/preview_stage.obt";
+	char const * const cms_stageAvatarHardpointName = "avatar";
+	float const cms_stageFocusHeight = 1.1f;
+	float const cms_stageFocusRadius = 1.4f;
+	float const cms_premiumPreviewOffset = 0.9f;
 	char const * const cms_popUpTableName = "system/popup_table.xml";
 
 	std::string makePlatinumVendorTable();
@@ -38,6 +48,8 @@ namespace ClientDataTableKitFiles
 	std::string makeWearableImageAtlasTable();
 	std::string makeAvatarPageCustomizationTable();
 	std::string makeDealOfTheDay();
+	// The same settings, switched on or off.
+	std::string makeDealOfTheDaySwitched(bool enabled);
 	std::string makeDealOfTheDaySecond();
 	std::string makeAlertTable();
 	std::string makeDefaultCaptionedIconTable();
@@ -45,6 +57,8 @@ namespace ClientDataTableKitFiles
 	std::string makeNewsGameTable();
 	std::string makeNewsCompanyTable();
 	std::string makeDefaultUiSceneTemplate();
+	std::string makeLobbyUiSceneTemplate();
+	std::string makePreviewStage();
 	std::string makePopUpTable();
 }
 

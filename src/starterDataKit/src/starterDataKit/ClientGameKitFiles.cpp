@@ -1525,7 +1525,7 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "lobbyScene"})
-			writer.writeString(std::string(name) == "characterRenameScene" ? "" : ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, name);
+			writer.writeString(std::string(name) == "characterRenameScene" ? "" : std::string(name) == "lobbyScene" ? ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName : ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
@@ -2017,6 +2017,7 @@ std::string ClientGameKitFiles::makeLobbyMainPage()
 		{'b', "Join", "Join", "lobby|Join", -125, row(5), 220, 56},
 		{'b', "QuickJoin", "Quick join", "lobby|QuickJoin", 125, row(5), 220, 56},
 		{'b', "EnterTowne", "Enter town", "lobby|EnterTowne", 375, row(5), 220, 56},
+		{'b', "PremiumCharacter", "Premium", "lobby|PurchasePremiumCharacter", -375, row(4), 220, 56},
 		{'b', "WorldMap", "World map", "lobby|OpenWorldMap", -375, row(6), 220, 56},
 		{'b', "DealOfTheDay", "Deal of the day", "lobby|DealOfTheDay", -125, row(6), 220, 56, "lobby|canPurchaseDealOfTheDay"},
 		{'b', "SelectCharacter", "Characters", "lobby|SelectCharacter", 125, row(6), 220, 56},

@@ -439,6 +439,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientDataTableKitFiles::cms_newsGameTableName, &ClientDataTableKitFiles::makeNewsGameTable},
 		{ClientDataTableKitFiles::cms_newsCompanyTableName, &ClientDataTableKitFiles::makeNewsCompanyTable},
 		{ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, &ClientDataTableKitFiles::makeDefaultUiSceneTemplate},
+		{ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName, &ClientDataTableKitFiles::makeLobbyUiSceneTemplate},
+		{ClientDataTableKitFiles::cms_previewStageName, &ClientDataTableKitFiles::makePreviewStage},
 		{ClientDataTableKitFiles::cms_popUpTableName, &ClientDataTableKitFiles::makePopUpTable},
 		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},

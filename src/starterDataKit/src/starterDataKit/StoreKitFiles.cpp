@@ -3,6 +3,7 @@
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/core/Crc.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -96,7 +97,7 @@ std::vector<StarterDataKit::File> const & StoreKitFiles::getShopFiles()
 
 std::string StoreKitFiles::makePremiumVendor()
 {
-	return std::string(cms_vendorHeading) + "\t" + cms_platinumVendorItems[0].fileName + "\t\t" + std::to_string(cms_premiumPlatinumCost) + "\t0\t0\t0\t0\t0\t0\t0\t0\t\n";
+	return std::string(cms_vendorHeading) + "\t" + WornEquipmentKitFiles::cms_helmetItemName + "\t\t" + std::to_string(cms_premiumPlatinumCost) + "\t0\t0\t0\t0\t0\t0\t0\t0\t\n";
 }
 
 std::string StoreKitFiles::makeActionPointVendor()

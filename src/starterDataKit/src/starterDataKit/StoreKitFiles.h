@@ -51,7 +51,7 @@ namespace StoreKitFiles
 		{"item/platinum/banner.itm", "Guild banner", "A banner to plant at the camp.", 120},
 	};
 	std::string makePlatinumVendor();
-	// The premium character's vendor: one item, the storm lantern.
+	// The premium character's vendor: one item, the sample helmet, which the preview shows worn.
 	char const * const cms_premiumVendorName = "vendor/premium.vnd";
 	int const cms_premiumPlatinumCost = 50;
 	std::string makePremiumVendor();

@@ -362,16 +362,24 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 2.5f);
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), "ui/scene/deal.ust");
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "hp_item");
-	// The kit's files hold the deal switched off over its default scene, shown automatically
+	// The kit's files hold the deal switched off over the lobby's scene, shown automatically
 	// after a second once switched on.
 	m_kit.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
 	m_kit.writeFile(DealOfTheDayWindow::cms_secondFileName, ClientDataTableKitFiles::makeDealOfTheDaySecond());
 	DealOfTheDayWindow::load();
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
-	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), ClientDataTableKitFiles::cms_defaultUiSceneTemplateName);
+	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName);
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "avatar");
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
 	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 1.0f);
+	// Switched on, the same settings.
+	m_kit.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDaySwitched(true));
+	DealOfTheDayWindow::load();
+	EXPECT_TRUE(DealOfTheDayWindow::isEnabled());
+	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "avatar");
+	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 1.0f);
+	m_kit.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
+	DealOfTheDayWindow::load();
 }
 
 // Writes the seeds of the client data tables' fuzz target into
