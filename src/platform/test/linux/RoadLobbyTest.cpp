@@ -414,17 +414,6 @@ namespace RoadLobbyTestNamespace
 		return games;
 	}
 
-	// True once the condition held at this step and the one before.
-	std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
-	{
-		return [condition = std::move(condition), before = false](Window & window) mutable {
-			bool const now = condition(window);
-			bool const twice = now && before;
-			before = now;
-			return twice;
-		};
-	}
-
 	class RoadLobbyOnGlTest : public RoadLobbyTest
 	{
 	protected:

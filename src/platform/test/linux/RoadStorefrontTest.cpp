@@ -4,7 +4,6 @@
 // second buy opens nothing) until the zone's answer.
 #include "RoadTestFixture.h"
 
-#include "shared/window/ItemPurchaseConfirmationWindow.h"
 #include "shared/window/StatusWindow.h"
 
 #include "shared/core/Crc.h"
@@ -35,15 +34,6 @@ namespace RoadStorefrontTestNamespace
 				return true;
 			}
 		return false;
-	}
-
-	// The purchase confirmation over the screen, when it is open.
-	ItemPurchaseConfirmationWindow * findConfirmation()
-	{
-		for (Window * window = WindowManager::getTopWindow(); window; window = window->getNext())
-			if (ItemPurchaseConfirmationWindow * const confirmation = dynamic_cast<ItemPurchaseConfirmationWindow *>(window))
-				return confirmation;
-		return nullptr;
 	}
 
 	// A bounded wait for the program's side, never a sleep.
@@ -99,14 +89,14 @@ TEST_F(RoadTest, theZonesStorefrontSellsAnItemForGoldAndItsAnswerEndsTheBusyStat
 	}, [](Window & window) { return statusOf(window).getBoolean(CrcString("status|vendorItemSelected_0")); });
 	// Buy for gold; the confirmation's "Yes".
 	road.tap("StatusWindow", "BuyWithGold", [](Window & window) { return statusOf(window).getBoolean(CrcString("status|vendorSelectedItemCanPurchaseWithGold")); });
-	road.run("StatusWindow", [&road](Window &) { road.tapControl(findConfirmation()->getPage(), "Yes"); }, [](Window &) { return findConfirmation() != nullptr; });
+	road.run("StatusWindow", [&road](Window &) { road.tapControl(findPurchaseConfirmation()->getPage(), "Yes"); }, [](Window &) { return findPurchaseConfirmation() != nullptr; });
 	// Busy: a second buy opens no confirmation; then the zone may answer.
 	int32 busyState = 0;
 	bool secondConfirmation = true;
 	road.run("StatusWindow", [&busyState](Window & window) { busyState = statusOf(window).getRequestState(); }, [](Window & window) { return statusOf(window).getRequestState() != 0; });
 	road.tap("StatusWindow", "BuyWithGold");
 	road.run("StatusWindow", [&secondConfirmation, &busySeen](Window &) {
-		secondConfirmation = findConfirmation() != nullptr;
+		secondConfirmation = findPurchaseConfirmation() != nullptr;
 		busySeen.set_value();
 	});
 	bool idleAfterAnswer = false;

@@ -8,6 +8,7 @@
 #include "shared/service/NativeX.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
+#include "shared/window/ItemPurchaseConfirmationWindow.h"
 #include "shared/window/LoadWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
@@ -84,6 +85,27 @@ namespace RoadTestNamespace
 		std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(controlName)) : std::shared_ptr<UiControl>();
 		UiParameterInterface * const answers = dynamic_cast<UiParameterInterface *>(&window);
 		return control && answers && control->isVisible(*answers, std::string());
+	}
+
+	// True once the condition held at this step and the one before: input reaches the window
+	// before the road's steps look at it, so the frame drawn between them showed that state.
+	inline std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
+	{
+		return [condition = std::move(condition), before = false](Window & window) mutable {
+			bool const now = condition(window);
+			bool const twice = now && before;
+			before = now;
+			return twice;
+		};
+	}
+
+	// The purchase confirmation over the windows, when it is open.
+	inline ItemPurchaseConfirmationWindow * findPurchaseConfirmation()
+	{
+		for (Window * window = WindowManager::getTopWindow(); window; window = window->getNext())
+			if (ItemPurchaseConfirmationWindow * const confirmation = dynamic_cast<ItemPurchaseConfirmationWindow *>(window))
+				return confirmation;
+		return nullptr;
 	}
 
 	// A file the kit lacks, which the login server lists and the patch server sends in parts.
