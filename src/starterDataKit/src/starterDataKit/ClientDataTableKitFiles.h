@@ -38,8 +38,8 @@ namespace ClientDataTableKitFiles
 	char const * const cms_lobbyUiSceneTemplateName = "uiscene/lobby.ust";
 	char const * const cms_previewStageName = "object/uiscene/preview_stage.obt";
 	char const * const cms_stageAvatarHardpointName = "avatar";
-	float const cms_stageFocusHeight = 1.1f;
-	float const cms_stageFocusRadius = 1.4f;
+	float const cms_stageFocusHeight = 1.2f;
+	float const cms_stageFocusRadius = 1.8f;
 	float const cms_premiumPreviewOffset = 0.9f;
 	char const * const cms_popUpTableName = "system/popup_table.xml";
 
