@@ -196,6 +196,15 @@ namespace RoadStoreOfferTestNamespace
 		std::string top;
 	};
 
+	// Everything the road saw and the zone heard.
+	struct StoreRoadSeen
+	{
+		DealSeen deal;
+		LobbyAgainSeen again;
+		PremiumSeen premium;
+		StoreHeard heard;
+	};
+
 	class RoadStoreOfferTest : public RoadTest
 	{
 	protected:
@@ -206,8 +215,12 @@ namespace RoadStoreOfferTestNamespace
 		}
 
 		// The whole road; what the windows showed.
-		void walk(DealSeen & deal, LobbyAgainSeen & again, PremiumSeen & premium, StoreHeard & heard)
+		void walk(StoreRoadSeen & seen)
 		{
+			DealSeen & deal = seen.deal;
+			LobbyAgainSeen & again = seen.again;
+			PremiumSeen & premium = seen.premium;
+			StoreHeard & heard = seen.heard;
 			TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 			ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return runStoreZone(zone, heard); });
 			RoadDriver road(m_input, m_errors);
@@ -351,12 +364,11 @@ using namespace RoadStoreOfferTestNamespace;
 
 TEST_F(RoadStoreOfferTest, theLobbyOpensTheDealOnceItsPurchaseIsAnsweredWithTheItemAndThePremiumWindowShowsTheCharacterTwice)
 {
-	DealSeen deal;
-	LobbyAgainSeen again;
-	PremiumSeen premium;
-	StoreHeard heard;
-	walk(deal, again, premium, heard);
+	StoreRoadSeen seen;
+	walk(seen);
 	ASSERT_FALSE(HasFailure());
+	DealSeen const & deal = seen.deal;
+	PremiumSeen const & premium = seen.premium;
 
 	// The deal: the premium vendor's helmet, discounted from no price before, affordable.
 	EXPECT_EQ(deal.itemName, WornEquipmentKitFiles::cms_helmetItemDisplayName);
@@ -376,17 +388,17 @@ TEST_F(RoadStoreOfferTest, theLobbyOpensTheDealOnceItsPurchaseIsAnsweredWithTheI
 	EXPECT_EQ(deal.character->worn, std::vector<std::string>{cs_helmetWorn});
 	// Bought: the request names the helmet and the deal's vendor with the default fields; the
 	// zone's answer puts the helmet in the inventory.
-	ASSERT_EQ(heard.purchases.size(), 2u);
+	ASSERT_EQ(seen.heard.purchases.size(), 2u);
 	std::string const request = WireBuilder().u32(wireTypeId(WornEquipmentKitFiles::cms_helmetItemName)).u32(wireTypeId(StoreKitFiles::cms_premiumVendorName)).raw(std::string(16, '\0')).u32(0).str("").bytes();
-	EXPECT_EQ(heard.purchases[0], request);
+	EXPECT_EQ(seen.heard.purchases[0], request);
 	EXPECT_EQ(deal.awaitingPurchase, 1);
 	EXPECT_TRUE(deal.owned);
 
 	// Back in the lobby the deal does not open again the same day, though the zone named it.
-	EXPECT_TRUE(again.reached);
-	EXPECT_FALSE(again.dealOpen);
-	EXPECT_EQ(again.top, "LobbyMainWindow");
-	EXPECT_EQ(heard.dealRequests, 3);
+	EXPECT_TRUE(seen.again.reached);
+	EXPECT_FALSE(seen.again.dealOpen);
+	EXPECT_EQ(seen.again.top, "LobbyMainWindow");
+	EXPECT_EQ(seen.heard.dealRequests, 3);
 
 	// The premium window from the lobby: the creation entry's lobby vendor, the helmet's price.
 	EXPECT_TRUE(premium.fromLobby);
@@ -404,18 +416,17 @@ TEST_F(RoadStoreOfferTest, theLobbyOpensTheDealOnceItsPurchaseIsAnsweredWithTheI
 		EXPECT_NEAR(premium.previews[index]->position_w.z, 0.0f, 1e-4f);
 		EXPECT_EQ(premium.previews[index]->worn, std::vector<std::string>{index == 0 ? cs_headWorn : cs_helmetWorn});
 	}
-	EXPECT_EQ(heard.purchases[1], request);
+	EXPECT_EQ(seen.heard.purchases[1], request);
 	EXPECT_EQ(premium.awaitingPurchase, 1);
 }
 
 TEST_F(RoadStoreOfferOnGlTest, theDealAndThePremiumWindowDrawTheirCharactersAtTheScenesHardpointsUnderThePage)
 {
-	DealSeen deal;
-	LobbyAgainSeen again;
-	PremiumSeen premium;
-	StoreHeard heard;
-	walk(deal, again, premium, heard);
+	StoreRoadSeen seen;
+	walk(seen);
 	ASSERT_FALSE(HasFailure());
+	DealSeen const & deal = seen.deal;
+	PremiumSeen const & premium = seen.premium;
 	ASSERT_TRUE(deal.frame.picture.has_value());
 	ASSERT_TRUE(premium.frame.picture.has_value());
 	ASSERT_TRUE(deal.character.has_value());
