@@ -80,3 +80,26 @@ TEST_F(DebugFlagsTest, indicesFollowNameOrderAndReportFunctionsRunWhenOn)
 	EXPECT_FATAL(DebugFlags::getFlagName(2), "index 2 out of range, 0..2");
 	EXPECT_FATAL(DebugFlags::getFlagValue(-1), "index -1 out of range, 0..2");
 }
+
+TEST_F(DebugFlagsTest, aBoolUnderTwoNamesLosesTheFirstNameAtEachRemovalAndOthersStay)
+{
+	bool shared = false;
+	bool other = false;
+	DebugFlags::registerFlag(shared, "B", "flag");
+	DebugFlags::registerFlag(other, "C", "flag");
+	DebugFlags::registerFlag(shared, "A", "flag");
+	EXPECT_TRUE(DebugFlags::isRegistered(shared));
+
+	DebugFlags::unregisterFlag(shared);
+	ASSERT_EQ(DebugFlags::getNumberOfFlags(), 2);
+	EXPECT_EQ(DebugFlags::getFlagName(0), "B/flag");
+	EXPECT_EQ(DebugFlags::getFlagName(1), "C/flag");
+	EXPECT_TRUE(DebugFlags::isRegistered(shared));
+
+	DebugFlags::unregisterFlag(shared);
+	ASSERT_EQ(DebugFlags::getNumberOfFlags(), 1);
+	EXPECT_EQ(DebugFlags::getFlagName(0), "C/flag");
+	EXPECT_FALSE(DebugFlags::isRegistered(shared));
+	EXPECT_TRUE(DebugFlags::isRegistered(other));
+	EXPECT_FATAL(DebugFlags::unregisterFlag(shared), "DebugFlags::unregisterFlag: flag");
+}

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace DebugFlagsNamespace
@@ -18,12 +19,25 @@ namespace DebugFlagsNamespace
 	};
 
 	typedef std::map<std::string, std::shared_ptr<Flag>> Flags;
-	std::unique_ptr<Flags> ms_flags;
+
+	// The flags by name, and where each bool is registered: hundreds of flags come and go at
+	// each set-up and removal, and a search of every name per removal was most of their cost.
+	struct Registry
+	{
+		Flags flags;
+		std::unordered_multimap<bool const *, Flags::iterator> places;
+	};
+	std::unique_ptr<Registry> ms_registry;
+
+	Registry & getRegistry()
+	{
+		FATAL(!ms_registry, ("DebugFlags: not installed"));
+		return *ms_registry;
+	}
 
 	Flags & getFlags()
 	{
-		FATAL(!ms_flags, ("DebugFlags: not installed"));
-		return *ms_flags;
+		return getRegistry().flags;
 	}
 
 	Flag & getFlagAt(int const index)
@@ -41,23 +55,24 @@ using namespace DebugFlagsNamespace;
 
 void DebugFlags::install()
 {
-	ms_flags = std::make_unique<Flags>();
+	ms_registry = std::make_unique<Registry>();
 	ExitChain::add(DebugFlags::remove, "DebugFlags");
 }
 
 void DebugFlags::remove()
 {
-	ms_flags.reset();
+	ms_registry.reset();
 }
 
 bool DebugFlags::isInstalled()
 {
-	return ms_flags != nullptr;
+	return ms_registry != nullptr;
 }
 
 void DebugFlags::registerFlag(bool & flag, char const * const section, char const * const key, ReportFunction const reportFunction)
 {
-	Flags & flags = getFlags();
+	Registry & registry = getRegistry();
+	Flags & flags = registry.flags;
 	std::string name(section);
 	name += '/';
 	name += key;
@@ -66,31 +81,27 @@ void DebugFlags::registerFlag(bool & flag, char const * const section, char cons
 	FATAL(place != flags.end() && place->first == name, ("DebugFlags::registerFlag: %s/%s is already registered", section, key));
 
 	flag = ConfigFile::getKeyBool(section, key, flag);
-	flags.emplace_hint(place, name, std::make_shared<Flag>(Flag{name, &flag, reportFunction}));
+	Flags::iterator const added = flags.emplace_hint(place, name, std::make_shared<Flag>(Flag{name, &flag, reportFunction}));
+	registry.places.emplace(&flag, added);
 }
 
 void DebugFlags::unregisterFlag(bool & flag)
 {
-	Flags & flags = getFlags();
-	for (auto iterator = flags.begin(); iterator != flags.end(); ++iterator)
-	{
-		if (iterator->second->value == &flag)
-		{
-			flags.erase(iterator);
-			return;
-		}
-	}
-	FATAL(true, ("DebugFlags::unregisterFlag: flag %p was not registered", static_cast<void *>(&flag)));
+	Registry & registry = getRegistry();
+	// A bool registered under several names loses the first of them in name order.
+	auto const [begin, end] = registry.places.equal_range(&flag);
+	FATAL(begin == end, ("DebugFlags::unregisterFlag: flag %p was not registered", static_cast<void *>(&flag)));
+	auto first = begin;
+	for (auto place = begin; place != end; ++place)
+		if (place->second->first < first->second->first)
+			first = place;
+	registry.flags.erase(first->second);
+	registry.places.erase(first);
 }
 
 bool DebugFlags::isRegistered(bool const & flag)
 {
-	if (!ms_flags)
-		return false;
-	for (auto const & entry : *ms_flags)
-		if (entry.second->value == &flag)
-			return true;
-	return false;
+	return ms_registry && ms_registry->places.count(&flag) > 0;
 }
 
 void DebugFlags::callReportFunctions()

@@ -64,8 +64,10 @@ void ObjectActionFactory::registerObjectAction(Tag const tag, char const * const
 	ms_actionDataFileFactory->bind(tag, createFromReader);
 	ms_actionTagToName[tag] = name;
 	ms_actionNameToTag[name] = tag;
-	ms_actionNames.push_back(CrcString(name));
-	std::sort(ms_actionNames.begin(), ms_actionNames.end(), CrcStringTextLess());
+	// Kept sorted by inserting in place: a sort after each of the hundreds of registrations
+	// at start-up was most of their cost.
+	CrcString const crcName(name);
+	ms_actionNames.insert(std::upper_bound(ms_actionNames.begin(), ms_actionNames.end(), crcName, CrcStringTextLess()), crcName);
 }
 
 void ObjectActionFactory::unregisterObjectAction(Tag const tag)

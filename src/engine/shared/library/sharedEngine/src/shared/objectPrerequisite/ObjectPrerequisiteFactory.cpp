@@ -66,8 +66,10 @@ void ObjectPrerequisiteFactory::registerObjectPrerequisite(Tag const tag, std::s
 	ms_prerequisiteDataFileFactory->bind(tag, createFromReader);
 	ms_prerequisiteTagToName[tag] = name;
 	ms_prerequisiteNameToTag[name] = tag;
-	ms_prerequisiteNames.push_back(CrcString(name));
-	std::sort(ms_prerequisiteNames.begin(), ms_prerequisiteNames.end(), CrcStringTextLess());
+	// Kept sorted by inserting in place: a sort after each of the hundreds of registrations
+	// at start-up was most of their cost.
+	CrcString const crcName(name);
+	ms_prerequisiteNames.insert(std::upper_bound(ms_prerequisiteNames.begin(), ms_prerequisiteNames.end(), crcName, CrcStringTextLess()), crcName);
 }
 
 void ObjectPrerequisiteFactory::unregisterObjectPrerequisite(Tag const tag)
