@@ -114,15 +114,28 @@ namespace RoadTestNamespace
 		return nullptr;
 	}
 
-	// The player's baselines, unfenced as the zone's login sets it, one block for each property
-	// of the template that has baselines, in their order: the player property's, the motion
-	// property's two multipliers, the ability property's (no target, no auto-attack, no ability
-	// beyond the template's), the inventory's (no private data, the template's own inventory
-	// template, nothing equipped), the skill and mission progress blocks (none unless given),
-	// the goal block (none) and the quester's empty lists, then the statistic property's.
-	inline std::string playerBaselines(PlayerBaselines const & player, std::string const & missions = std::string(1, '\0'))
+	// The kit player's blocks before its inventory's: the player property's, the motion
+	// property's two multipliers and the ability property's (no target, no auto-attack, no
+	// ability beyond the template's).
+	inline std::string baselinesBeforeInventory(PlayerBaselines const & player)
 	{
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).bytes();
+	}
+
+	// The kit player's blocks after its inventory's: the skill block (none), the mission
+	// progress block given, the goal block (none), the quester's empty lists, the ability
+	// effect block given (none unless given), then the statistic property's.
+	inline std::string baselinesAfterInventory(std::string const & missions = std::string(1, '\0'), std::string const & effects = WireBuilder().u16(0).bytes())
+	{
+		return WireBuilder().u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + effects + StatisticBaselines().bytes();
+	}
+
+	// The player's baselines, unfenced as the zone's login sets it, one block for each property
+	// of the template that has baselines, in their order, with the inventory's between them
+	// (no private data, the template's own inventory template, nothing equipped).
+	inline std::string playerBaselines(PlayerBaselines const & player, std::string const & missions = std::string(1, '\0'), std::string const & effects = WireBuilder().u16(0).bytes())
+	{
+		return baselinesBeforeInventory(player) + WireBuilder().u8(0).u32(0).u8(0).bytes() + baselinesAfterInventory(missions, effects);
 	}
 
 	// The road's own player property: the name given, level 3.
