@@ -118,9 +118,7 @@ TEST_F(RoadCharacterPagesTest, theMenuShowsTheCharactersAchievementAndLastingEff
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
 	// The heads-up display's menu, once the zone's effect has joined the ward.
-	road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage(), "Menu"); }, [](Window & window) {
-		return static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage() && effectsOf(window) == 2;
-	});
+	openTheMenu(road, [](Window & window) { return effectsOf(window) == 2; });
 
 	// The achievements: the kit's one category, then the held one selected.
 	AchievementsSeen achievements;
@@ -186,9 +184,5 @@ TEST_F(RoadCharacterPagesTest, theMenuShowsTheCharactersAchievementAndLastingEff
 	EXPECT_FALSE(effects.thirdRowShown);
 
 	// The player's id and the vigour's file name as its CRC.
-	std::vector<std::string> removals;
-	for (WireFrame const & frame : login.zoneFramesAfterWhole)
-		if (frame.type == wireTypeId("RemoveAbilityEffect"))
-			removals.push_back(frame.payload);
-	EXPECT_EQ(removals, std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(wireTypeId(cms_vigour.file)).bytes()});
+	EXPECT_EQ(login.payloadsOf("RemoveAbilityEffect"), std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(wireTypeId(cms_vigour.file)).bytes()});
 }

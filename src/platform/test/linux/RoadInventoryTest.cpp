@@ -194,9 +194,5 @@ TEST_F(RoadInventoryTest, theDisplayShowsThePotionsAndPointsAndItsMenuLeadsToThe
 	EXPECT_EQ(inventory.names, (std::vector<std::string>{"Road axe", "Road sword"}));
 
 	// The first row was the axe: its id went to the zone.
-	std::vector<std::string> equipped;
-	for (WireFrame const & frame : login.zoneFramesAfterWhole)
-		if (frame.type == wireTypeId("ItemEquipRequest"))
-			equipped.push_back(frame.payload);
-	EXPECT_EQ(equipped, std::vector<std::string>{InventoryBaselines::makeId(3)});
+	EXPECT_EQ(login.payloadsOf("ItemEquipRequest"), std::vector<std::string>{InventoryBaselines::makeId(3)});
 }

@@ -281,6 +281,16 @@ namespace RoadTestNamespace
 		std::vector<uint32_t> zoneFramesAfter;
 		// The same frames with their payloads.
 		std::vector<WireFrame> zoneFramesAfterWhole;
+
+		// The payloads of the frames of that name among them, in order.
+		std::vector<std::string> payloadsOf(char const * const wireName) const
+		{
+			std::vector<std::string> payloads;
+			for (WireFrame const & frame : zoneFramesAfterWhole)
+				if (frame.type == wireTypeId(wireName))
+					payloads.push_back(frame.payload);
+			return payloads;
+		}
 		// The file the patch lists and fetches.
 		std::string const patchedName = cs_patchedName;
 		std::string const patchedBytes = cs_patched;
@@ -514,6 +524,14 @@ namespace RoadTestNamespace
 			signIn(road);
 			chooseSecondCluster(road, clusters);
 			reachWorld(road, world);
+		}
+
+		// A tap on the heads-up display's menu once its page is there and the condition holds.
+		static void openTheMenu(RoadDriver & road, RoadDriver::Condition const & ready)
+		{
+			road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage(), "Menu"); }, [ready](Window & window) {
+				return static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage() && ready(window);
+			});
 		}
 
 		// A step condition that holds at its given frame, each frame a tenth of a second on
