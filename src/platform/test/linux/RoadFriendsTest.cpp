@@ -110,9 +110,5 @@ TEST_F(RoadTest, theFriendsPageFromTheMenuListsTheZonesFriendsOnlineFirstAndItsI
 	EXPECT_TRUE(seen.inviteShown);
 	EXPECT_FALSE(seen.secondInviteShown) << "an offline friend cannot be invited";
 
-	std::vector<std::string> invited;
-	for (WireFrame const & frame : login.zoneFramesAfterWhole)
-		if (frame.type == wireTypeId("InviteFriend"))
-			invited.push_back(frame.payload);
-	EXPECT_EQ(invited, std::vector<std::string>{cs_zephyrId});
+	EXPECT_EQ(login.payloadsOf("InviteFriend"), std::vector<std::string>{cs_zephyrId});
 }

@@ -39,8 +39,7 @@ namespace RoadInventoryTestNamespace
 
 	int32_t const cms_actionPoints = 4;
 
-	// The kit's player with potions, then its motion, the carried items and its statistics:
-	// the template's properties in their order.
+	// The kit's player with potions and the carried items, its other blocks as the road's.
 	std::string carrierBaselines()
 	{
 		PlayerBaselines player;
@@ -53,11 +52,7 @@ namespace RoadInventoryTestNamespace
 			inventory.carried.push_back({InventoryBaselines::makeId(item.number), item.file});
 		// The kit's four loadouts, unnamed.
 		inventory.loadoutNames.resize(4);
-		// In the sample player's order: the motion, the abilities (none beyond the template's),
-		// the inventory, the skills, the mission progress and the goals (none), the quester's
-		// empty lists, then the statistics.
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).bytes() + inventory.bytes() + WireBuilder().u8(0).u8(0).u8(0).bytes() + QuesterBaselines().bytes() +
-			StatisticBaselines().bytes();
+		return baselinesBeforeInventory(player) + inventory.bytes() + baselinesAfterInventory();
 	}
 
 	// The player enters the newbie dungeon, whose heads-up page is the kit's, with the items;
@@ -199,9 +194,5 @@ TEST_F(RoadInventoryTest, theDisplayShowsThePotionsAndPointsAndItsMenuLeadsToThe
 	EXPECT_EQ(inventory.names, (std::vector<std::string>{"Road axe", "Road sword"}));
 
 	// The first row was the axe: its id went to the zone.
-	std::vector<std::string> equipped;
-	for (WireFrame const & frame : login.zoneFramesAfterWhole)
-		if (frame.type == wireTypeId("ItemEquipRequest"))
-			equipped.push_back(frame.payload);
-	EXPECT_EQ(equipped, std::vector<std::string>{InventoryBaselines::makeId(3)});
+	EXPECT_EQ(login.payloadsOf("ItemEquipRequest"), std::vector<std::string>{InventoryBaselines::makeId(3)});
 }

@@ -63,9 +63,9 @@ TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServ
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
 	// The heads-up display's menu, once the rank has come.
-	road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage(), "Menu"); }, [](Window & window) {
+	openTheMenu(road, [](Window & window) {
 		std::shared_ptr<Object> const & player = static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer();
-		return static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage() && player && GetSkillRankQuery::ask(*player, CrcString(SampleKitFiles::cms_activeSkillName), 0) == 1;
+		return player && GetSkillRankQuery::ask(*player, CrcString(SampleKitFiles::cms_activeSkillName), 0) == 1;
 	});
 	// The skill page, its first skill (the granted one, of rank 1), then a slot.
 	std::string selectedName;
@@ -85,9 +85,5 @@ TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServ
 
 	EXPECT_EQ(selectedName, "Strike");
 	// The player's id, the slot and the skill's file name as its CRC.
-	std::vector<std::string> requests;
-	for (WireFrame const & frame : login.zoneFramesAfterWhole)
-		if (frame.type == wireTypeId("SetSkillSlot"))
-			requests.push_back(frame.payload);
-	EXPECT_EQ(requests, std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(cs_chosenSlot).u32(wireTypeId(SampleKitFiles::cms_activeSkillName)).bytes()});
+	EXPECT_EQ(login.payloadsOf("SetSkillSlot"), std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(cs_chosenSlot).u32(wireTypeId(SampleKitFiles::cms_activeSkillName)).bytes()});
 }

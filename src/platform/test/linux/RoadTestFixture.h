@@ -136,15 +136,28 @@ namespace RoadTestNamespace
 		return nullptr;
 	}
 
-	// The player's baselines, unfenced as the zone's login sets it, one block for each property
-	// of the template that has baselines, in their order: the player property's, the motion
-	// property's two multipliers, the ability property's (no target, no auto-attack, no ability
-	// beyond the template's), the inventory's (no private data, the template's own inventory
-	// template, nothing equipped), the skill and mission progress blocks (none unless given),
-	// the goal block (none) and the quester's empty lists, then the statistic property's.
-	inline std::string playerBaselines(PlayerBaselines const & player, std::string const & missions = std::string(1, '\0'))
+	// The kit player's blocks before its inventory's: the player property's, the motion
+	// property's two multipliers and the ability property's (no target, no auto-attack, no
+	// ability beyond the template's).
+	inline std::string baselinesBeforeInventory(PlayerBaselines const & player)
 	{
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).bytes();
+	}
+
+	// The kit player's blocks after its inventory's: the skill block (none), the mission
+	// progress block given, the goal block (none), the quester's empty lists, the ability
+	// effect block given (none unless given), then the statistic property's.
+	inline std::string baselinesAfterInventory(std::string const & missions = std::string(1, '\0'), std::string const & effects = WireBuilder().u16(0).bytes())
+	{
+		return WireBuilder().u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + effects + StatisticBaselines().bytes();
+	}
+
+	// The player's baselines, unfenced as the zone's login sets it, one block for each property
+	// of the template that has baselines, in their order, with the inventory's between them
+	// (no private data, the template's own inventory template, nothing equipped).
+	inline std::string playerBaselines(PlayerBaselines const & player, std::string const & missions = std::string(1, '\0'), std::string const & effects = WireBuilder().u16(0).bytes())
+	{
+		return baselinesBeforeInventory(player) + WireBuilder().u8(0).u32(0).u8(0).bytes() + baselinesAfterInventory(missions, effects);
 	}
 
 	// The road's own player property: the name given, level 3.
@@ -290,6 +303,16 @@ namespace RoadTestNamespace
 		std::vector<uint32_t> zoneFramesAfter;
 		// The same frames with their payloads.
 		std::vector<WireFrame> zoneFramesAfterWhole;
+
+		// The payloads of the frames of that name among them, in order.
+		std::vector<std::string> payloadsOf(char const * const wireName) const
+		{
+			std::vector<std::string> payloads;
+			for (WireFrame const & frame : zoneFramesAfterWhole)
+				if (frame.type == wireTypeId(wireName))
+					payloads.push_back(frame.payload);
+			return payloads;
+		}
 		// The file the patch lists and fetches.
 		std::string const patchedName = cs_patchedName;
 		std::string const patchedBytes = cs_patched;
@@ -523,6 +546,14 @@ namespace RoadTestNamespace
 			signIn(road);
 			chooseSecondCluster(road, clusters);
 			reachWorld(road, world);
+		}
+
+		// A tap on the heads-up display's menu once its page is there and the condition holds.
+		static void openTheMenu(RoadDriver & road, RoadDriver::Condition const & ready)
+		{
+			road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage(), "Menu"); }, [ready](Window & window) {
+				return static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage() && ready(window);
+			});
 		}
 
 		// A step condition that holds at its given frame, each frame a tenth of a second on

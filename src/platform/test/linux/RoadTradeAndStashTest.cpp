@@ -40,8 +40,7 @@ namespace RoadTradeAndStashTestNamespace
 		InventoryBaselines inventory;
 		inventory.carried.push_back({InventoryBaselines::makeId(1), cs_tradedItem});
 		inventory.loadoutNames.resize(4);
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).bytes() + inventory.bytes() + WireBuilder().u8(0).u8(0).u8(0).bytes() + QuesterBaselines().bytes() +
-			StatisticBaselines().bytes();
+		return baselinesBeforeInventory(player) + inventory.bytes() + baselinesAfterInventory();
 	}
 
 	class RoadTradeAndStashTest : public RoadTest

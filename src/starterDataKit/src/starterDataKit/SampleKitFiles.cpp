@@ -423,15 +423,16 @@ namespace SampleKitFilesNamespace
 
 	// The character's appearance and, by name, the player property template, the default
 	// motion template, the abilities, the default inventory template, the name tag and the
-	// blob shadow, the skill, mission progress and goal templates and the quester's template, then the base statistics.
-	// Baselines come for the player, the motion, the abilities, the inventory, the skills, the
-	// mission progress, the goals and the quester, then the statistics.
+	// blob shadow, the skill, mission progress and goal templates, the quester's template and
+	// the ability effect template, then the base statistics. Baselines come for the player, the
+	// motion, the abilities, the inventory, the skills, the mission progress, the goals, the
+	// quester and the effects, then the statistics.
 	std::string makePlayerObjectTemplate()
 	{
 		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SampleKitFiles::cms_playerAbilityTemplateName,
 			SharedGameKitFiles::cms_inventoryTemplateName, ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
 			SampleKitFiles::cms_playerSkillTemplateName, SampleKitFiles::cms_playerMissionProgressTemplateName, SampleKitFiles::cms_playerGoalTemplateName,
-			SampleKitFiles::cms_questerPropertyTemplateName}, true);
+			SampleKitFiles::cms_questerPropertyTemplateName, SampleKitFiles::cms_playerAbilityEffectTemplateName}, true);
 	}
 
 	// The prop's boxes as a creature: its named AI property template, then the target box.
@@ -515,6 +516,8 @@ namespace SampleKitFilesNamespace
 	}
 	std::string makePlayerMissionProgressTemplate() { return makeEmptyPropertyTemplate("MISP"); }
 	std::string makePlayerGoalTemplate() { return makeEmptyPropertyTemplate("GOLP"); }
+
+	std::string makePlayerAbilityEffectTemplate() { return makeEmptyPropertyTemplate("AETP"); }
 
 	// ----------------------------------------------------------------------
 	// The prop.
@@ -1217,6 +1220,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_playerSkillTemplateName, &makePlayerSkillTemplate},
 		{cms_playerMissionProgressTemplateName, &makePlayerMissionProgressTemplate},
 		{cms_playerGoalTemplateName, &makePlayerGoalTemplate},
+		{cms_playerAbilityEffectTemplateName, &makePlayerAbilityEffectTemplate},
 		{cms_unarmedAbilityName, &makeUnarmedAbility},
 		{cms_powerAbilityName, &makePowerAbility},
 		{cms_playerAbilityTemplateName, &makePlayerAbilityTemplate},

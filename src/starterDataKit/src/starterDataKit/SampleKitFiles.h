@@ -54,6 +54,9 @@ namespace SampleKitFiles
 	char const * const cms_playerSkillTemplateName = "property/skill/player.skp";
 	char const * const cms_playerMissionProgressTemplateName = "property/missionprogress/player.mpp";
 	char const * const cms_playerGoalTemplateName = "property/goal/player.glp";
+	// The sample player's ability effect property template: no effects of its own, so that the
+	// zone's effects have somewhere to go.
+	char const * const cms_playerAbilityEffectTemplateName = "property/abilityeffect/player.aep";
 	// The new character's two abilities: its unarmed melee attack (the primary button's) and
 	// the static button's ("hudAbilityName"), each a short wait with one damage action; the
 	// ability property template that grants both.
