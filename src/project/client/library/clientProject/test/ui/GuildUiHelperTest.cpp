@@ -605,6 +605,10 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowEveryRosterChange)
 		{"a member is renamed", [&] { CharacterNameChangedEvent::get().fire(*m_session, std::string("M09"), std::string("Zed")); }, "Zed", true, false},
 		{"the roster is cleared", [&] { GuildRosterClearEvent::get().fire(*m_session, m_character); }, "", false, false},
 		{"a new roster", [&] { receiveRoster(makeMembers(6)); }, "M04", true, true},
+		// A refresh whose parts arrive in different frames.
+		{"a refresh begins", [&] { GuildRosterBeginEvent::get().fire(*m_session, m_character); }, "", false, false},
+		{"its first segment", [&] { GuildRosterSegmentEvent::get().fire(*m_session, m_character, makeMembers(5)); }, "M04", true, false},
+		{"its second segment", [&] { GuildRosterSegmentEvent::get().fire(*m_session, m_character, {joining}); }, "M04", true, true},
 	};
 	for (Case const & c : cases)
 	{
