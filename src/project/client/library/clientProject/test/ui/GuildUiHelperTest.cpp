@@ -186,6 +186,14 @@ namespace GuildUiHelperTestNamespace
 			return texts;
 		}
 
+		// The change made between the frame that read the answers and the next one.
+		static void betweenFrames(std::function<void()> const & change)
+		{
+			Os::incrementFrameNumber();
+			change();
+			Os::incrementFrameNumber();
+		}
+
 		static GuildUiHelper & guildOf(StatusWindow & window)
 		{
 			return helperOf<GuildUiHelper>(window);
@@ -617,9 +625,7 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowEveryRosterChange)
 		text(window, "guild|rosterMemberName_4");
 		flag(window, "guild|rosterMemberOnline_4");
 		flag(window, "guild|rosterMemberExists_5");
-		Os::incrementFrameNumber();
-		c.make();
-		Os::incrementFrameNumber();
+		betweenFrames(c.make);
 		EXPECT_EQ(text(window, "guild|rosterMemberName_4"), c.row4Name);
 		EXPECT_EQ(flag(window, "guild|rosterMemberOnline_4"), c.row4Online);
 		EXPECT_EQ(flag(window, "guild|rosterMemberExists_5"), c.row5Exists);
@@ -637,9 +643,7 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePageTheSelectionAndTheShownP
 		text(window, "guild|rosterMemberName_0");
 		number(window, "guild|rosterMemberLevel_0");
 		flag(window, "guild|rosterMemberIsSelected_0");
-		Os::incrementFrameNumber();
-		send(window, command);
-		Os::incrementFrameNumber();
+		betweenFrames([&] { send(window, command); });
 	};
 	frame("guild|RosterPageDown");
 	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M10");
@@ -654,9 +658,7 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePageTheSelectionAndTheShownP
 	EXPECT_TRUE(flag(window, "guild|rosterMemberIsSelected_0"));
 	// Shown anew, the page starts at the first page.
 	text(window, "guild|rosterMemberName_0");
-	Os::incrementFrameNumber();
-	window.switchPage("guild");
-	Os::incrementFrameNumber();
+	betweenFrames([&] { window.switchPage("guild"); });
 	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M00");
 	EXPECT_FALSE(flag(window, "guild|rosterMemberIsSelected_0"));
 }
@@ -691,9 +693,7 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePlayersRankAndObjectAndTheCu
 		flag(window, "guild|rosterMemberCanBeKicked_0");
 		flag(window, "guild|rosterMemberCanTransferLeadershipTo_0");
 		flag(window, "guild|rosterMemberOnlineNotCurrentPlayer_0");
-		Os::incrementFrameNumber();
-		c.make();
-		Os::incrementFrameNumber();
+		betweenFrames(c.make);
 		EXPECT_EQ(flag(window, "guild|rosterMemberCanBePromoted_0"), c.promote);
 		EXPECT_EQ(flag(window, "guild|rosterMemberCanBeDemoted_0"), c.demote);
 		EXPECT_EQ(flag(window, "guild|rosterMemberCanBeKicked_0"), c.kick);
