@@ -19,6 +19,7 @@
 #include "shared/player/PlayerProperty.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/Os.h"
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
@@ -26,6 +27,7 @@
 #include "clientTestSupport/GraphicsInstalls.h"
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -182,6 +184,14 @@ namespace GuildUiHelperTestNamespace
 			for (WireFrame const & frame : receivedNamed("ChatFromClient"))
 				texts.push_back(decode<ChatFromClientMessage>(frame).getText());
 			return texts;
+		}
+
+		// The change made between the frame that read the answers and the next one.
+		static void betweenFrames(std::function<void()> const & change)
+		{
+			Os::incrementFrameNumber();
+			change();
+			Os::incrementFrameNumber();
 		}
 
 		static GuildUiHelper & guildOf(StatusWindow & window)
@@ -577,4 +587,117 @@ TEST_F(GuildUiHelperFixture, theInviteGoesToAnOnlineMemberOnly)
 	std::vector<WireFrame> const invites = receivedNamed("InviteFriend");
 	ASSERT_EQ(invites.size(), 1u);
 	EXPECT_EQ(decode<InviteFriendMessage>(invites[0]).getFriendId(), online.getId());
+}
+
+// The rows' answers are kept from frame to frame: each change they read, made between two
+// frames, shows in the next one.
+TEST_F(GuildUiHelperFixture, keptRowAnswersFollowEveryRosterChange)
+{
+	makeGuildPlayer("Wardens", cs_officer);
+	StatusWindow & window = openStatusPage(m_player, "guild");
+	struct Case
+	{
+		char const * change;
+		std::function<void()> make;
+		char const * row4Name;
+		bool row4Online;
+		bool row5Exists;
+	};
+	GuildMember const leaving(UniqueId::create(), "M01", 0, 2, cs_recruit, false, GameInstanceInfo());
+	GuildMember const joining(UniqueId::create(), "M09", 0, 9, cs_recruit, true, GameInstanceInfo());
+	Case const cases[] = {
+		{"a roster of five", [&] { receiveRoster(makeMembers(5)); }, "M04", true, false},
+		{"a member goes offline", [&] { GuildMemberStatusEvent::get().fire(*m_session, m_character, leaving, static_cast<int8>(0)); }, "M01", false, false},
+		{"a member joins", [&] { GuildMemberStatusEvent::get().fire(*m_session, m_character, joining, static_cast<int8>(1)); }, "M09", true, true},
+		{"a member leaves", [&] { GuildMemberStatusEvent::get().fire(*m_session, m_character, leaving, static_cast<int8>(-1)); }, "M09", true, false},
+		{"a member is renamed", [&] { CharacterNameChangedEvent::get().fire(*m_session, std::string("M09"), std::string("Zed")); }, "Zed", true, false},
+		{"the roster is cleared", [&] { GuildRosterClearEvent::get().fire(*m_session, m_character); }, "", false, false},
+		{"a new roster", [&] { receiveRoster(makeMembers(6)); }, "M04", true, true},
+		// A refresh whose parts arrive in different frames.
+		{"a refresh begins", [&] { GuildRosterBeginEvent::get().fire(*m_session, m_character); }, "", false, false},
+		{"its first segment", [&] { GuildRosterSegmentEvent::get().fire(*m_session, m_character, makeMembers(5)); }, "M04", true, false},
+		{"its second segment", [&] { GuildRosterSegmentEvent::get().fire(*m_session, m_character, {joining}); }, "M04", true, true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.change);
+		// The frame before the change keeps its answers.
+		text(window, "guild|rosterMemberName_4");
+		flag(window, "guild|rosterMemberOnline_4");
+		flag(window, "guild|rosterMemberExists_5");
+		betweenFrames(c.make);
+		EXPECT_EQ(text(window, "guild|rosterMemberName_4"), c.row4Name);
+		EXPECT_EQ(flag(window, "guild|rosterMemberOnline_4"), c.row4Online);
+		EXPECT_EQ(flag(window, "guild|rosterMemberExists_5"), c.row5Exists);
+		EXPECT_EQ(flag(window, "guild|rosterMemberCanBeKicked_4"), std::string(c.row4Name) != "");
+		EXPECT_EQ(text(window, "guild|rosterMemberRank_4"), std::string(c.row4Name) != "" ? "recruit" : "");
+	}
+}
+
+TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePageTheSelectionAndTheShownPage)
+{
+	makeGuildPlayer("Wardens", cs_officer);
+	receiveRoster(makeMembers(25));
+	StatusWindow & window = openStatusPage(m_player, "guild");
+	auto const frame = [&](char const * const command) {
+		text(window, "guild|rosterMemberName_0");
+		number(window, "guild|rosterMemberLevel_0");
+		flag(window, "guild|rosterMemberIsSelected_0");
+		betweenFrames([&] { send(window, command); });
+	};
+	frame("guild|RosterPageDown");
+	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M10");
+	EXPECT_EQ(number(window, "guild|rosterMemberLevel_0"), 11);
+	frame("guild|RosterMemberSelect_0");
+	EXPECT_TRUE(flag(window, "guild|rosterMemberIsSelected_0"));
+	frame("guild|RosterPageDown");
+	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M20");
+	EXPECT_FALSE(flag(window, "guild|rosterMemberIsSelected_0"));
+	frame("guild|RosterPageUp");
+	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M10");
+	EXPECT_TRUE(flag(window, "guild|rosterMemberIsSelected_0"));
+	// Shown anew, the page starts at the first page.
+	text(window, "guild|rosterMemberName_0");
+	betweenFrames([&] { window.switchPage("guild"); });
+	EXPECT_EQ(text(window, "guild|rosterMemberName_0"), "M00");
+	EXPECT_FALSE(flag(window, "guild|rosterMemberIsSelected_0"));
+}
+
+TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePlayersRankAndObjectAndTheCurrentCharacter)
+{
+	makeGuildPlayer("Wardens", cs_officer);
+	std::vector<GuildMember> members = makeMembers(3);
+	members[1] = GuildMember(UniqueId::create(), "M01", 0, 2, cs_veteran, true, GameInstanceInfo());
+	receiveRoster(members);
+	StatusWindow & window = openStatusPage(m_player, "guild");
+	// The veteran sorts before the recruits.
+	ASSERT_EQ(text(window, "guild|rosterMemberName_0"), "M01");
+	struct Case
+	{
+		char const * change;
+		std::function<void()> make;
+		bool promote, demote, kick, transfer, notCurrent;
+	};
+	Case const cases[] = {
+		{"an officer", [] {}, false, true, true, false, true},
+		{"the player becomes a recruit", [&] { setGuild(*m_player, "Wardens", cs_recruit); }, false, false, false, false, true},
+		{"the player's object goes", [&] { fireDestroy(cs_playerId, false); }, false, false, false, false, true},
+		{"a new object of the leader", [&] { makeGuildPlayer("Wardens", cs_leader); }, true, true, true, true, true},
+		{"the member is the current character", [&] { ReceivedCharacterListEvent::fire(*m_session, 1, m_model->getGuildRoster()[0].getId(), {}); }, true, true, true, true, false},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.change);
+		flag(window, "guild|rosterMemberCanBePromoted_0");
+		flag(window, "guild|rosterMemberCanBeDemoted_0");
+		flag(window, "guild|rosterMemberCanBeKicked_0");
+		flag(window, "guild|rosterMemberCanTransferLeadershipTo_0");
+		flag(window, "guild|rosterMemberOnlineNotCurrentPlayer_0");
+		betweenFrames(c.make);
+		EXPECT_EQ(flag(window, "guild|rosterMemberCanBePromoted_0"), c.promote);
+		EXPECT_EQ(flag(window, "guild|rosterMemberCanBeDemoted_0"), c.demote);
+		EXPECT_EQ(flag(window, "guild|rosterMemberCanBeKicked_0"), c.kick);
+		EXPECT_EQ(flag(window, "guild|rosterMemberCanTransferLeadershipTo_0"), c.transfer);
+		EXPECT_EQ(flag(window, "guild|rosterMemberOnlineNotCurrentPlayer_0"), c.notCurrent);
+	}
 }

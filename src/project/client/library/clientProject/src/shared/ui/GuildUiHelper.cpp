@@ -12,6 +12,7 @@
 #include "shared/player/PlayerProperty.h"
 
 #include "shared/core/CrcString.h"
+#include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/icon/Icon.h"
@@ -80,7 +81,15 @@ GuildUiHelper::GuildUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 	m_classIcons(),
 	m_pendingCommand(),
 	m_pendingMemberName(),
-	m_pendingJoinMember()
+	m_pendingJoinMember(),
+	m_kept(cms_keptPlaces),
+	m_keptTexts(cms_keptPlaces),
+	m_keptGeneration(1),
+	// A frame before this one: the first label reads what the answers depend on.
+	m_keptFrame(Os::getFrameNumber() - 1),
+	m_keptPlayer(nullptr),
+	m_keptPlayerRank(GuildRank::cms_noRank),
+	m_keptCharacter()
 {
 	int const classes = CharacterCreationTable::getNumberOfEntries();
 	for (int i = 0; i < classes; ++i)
@@ -92,10 +101,12 @@ GuildUiHelper::GuildUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 				image = icon->getImage();
 		m_classIcons.push_back(image);
 	}
+	subscribeRosterChanges(true);
 }
 
 GuildUiHelper::~GuildUiHelper()
 {
+	subscribeRosterChanges(false);
 	// The platform must never call back into a helper that is gone.
 	cancelEntries();
 }
@@ -215,6 +226,7 @@ bool GuildUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 void GuildUiHelper::activate(CrcString const & /*name*/, std::shared_ptr<UiPage> const & /*first*/, std::shared_ptr<UiPage> const & /*second*/, UiParameterInterface & /*owner*/)
 {
 	m_rosterPage = 0;
+	forgetKeptAnswers();
 }
 
 void GuildUiHelper::deactivate()

@@ -84,6 +84,9 @@ private:
 	bool getRosterInteger(CrcString const & label, int32 & out);
 	bool getRosterString(CrcString const & label, std::string const * & out);
 	bool processRosterEvent(CrcString const & label);
+	bool readRowFlag(int family, int32 row, bool & out) const;
+	bool readRowInteger(int family, int32 row, int32 & out) const;
+	bool readRowText(int family, int32 row, std::string const * & out) const;
 	int32 getPageSize() const;
 	int32 getLastPage() const;
 	int64 getRowIndex(int32 row) const;
@@ -101,6 +104,46 @@ private:
 	void onPassword(std::string const & text);
 	void cancelEntries();
 
+	// The answers of the roster rows' labels that read only the roster, the page, the
+	// selection, the current character and the player's rank, kept from frame to frame: a page
+	// asks them every frame. Forgotten when the roster changes (its events), the page, the selection,
+	// the current character, the player's object or rank changes; the labels whose answers
+	// read anything else (games, dungeons, access, time) are never kept.
+	static int16 const cms_notKept = 1000;
+	static size_t const cms_keptTailSize = 44;
+	// A place holds one label, found from its CRC: the label's text after "guild|" is kept in
+	// the place itself, so that a request reads one line beside the label's own text.
+	struct alignas(64) KeptAnswer
+	{
+		uint32 crc = 0;
+		// The forgetting it was answered after.
+		uint32 generation = 0;
+		// The label's family; -1 for an empty place, cms_notKept for a label answered the
+		// ordinary way.
+		int16 family = -1;
+		uint8 tailSize = 0;
+		int32 row = 0;
+		int32 number = 0;
+		char tail[cms_keptTailSize] = {};
+	};
+	// Places and places a label may be found in (a page asks about a hundred labels).
+	static size_t const cms_keptPlaces = 512;
+	static size_t const cms_keptProbes = 8;
+
+	KeptAnswer const * findKept(CrcString const & label);
+	KeptAnswer const * keep(CrcString const & label, std::string_view tail, size_t place);
+	void answerKept(KeptAnswer & kept);
+	std::string const & getKeptText(KeptAnswer const & kept) const;
+	void readKeptInputs(uint32 frame);
+	void forgetKeptAnswers();
+	// The session's roster changes.
+	void subscribeRosterChanges(bool subscribe);
+	void onRosterBegin(UniqueId const & characterId);
+	void onRosterSegment(UniqueId const & characterId, std::vector<GuildMember> const & members);
+	void onRosterClear(UniqueId const & characterId);
+	void onMemberStatus(UniqueId const & characterId, GuildMember const & member, int8 change);
+	void onCharacterNameChanged(std::string const & oldName, std::string const & newName);
+
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
 	std::shared_ptr<Object> const m_object;
@@ -113,6 +156,15 @@ private:
 	std::string m_pendingCommand;
 	std::string m_pendingMemberName;
 	UniqueId m_pendingJoinMember;
+	std::vector<KeptAnswer> m_kept;
+	// The text answers, one per place.
+	std::vector<std::string> m_keptTexts;
+	uint32 m_keptGeneration;
+	// What the kept answers were read with; checked on each new frame.
+	uint32 m_keptFrame;
+	Object const * m_keptPlayer;
+	int32 m_keptPlayerRank;
+	UniqueId m_keptCharacter;
 };
 
 #endif

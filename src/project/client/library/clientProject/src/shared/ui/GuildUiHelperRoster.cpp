@@ -21,6 +21,7 @@
 #include "shared/player/PlayerProperty.h"
 
 #include "shared/core/CrcString.h"
+#include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 
@@ -120,8 +121,27 @@ namespace GuildUiHelperRosterNamespace
 		return s_families;
 	}
 
+	// The row families answered by flags and by texts.
+	bool isFlagFamily(int const family)
+	{
+		return family >= GR_exists && family <= GR_dungeonAccessible;
+	}
+
+	bool isTextFamily(int const family)
+	{
+		return family >= GR_name && family <= GR_noAccessNotification;
+	}
+
+	// The families whose answers read only the roster, the page, the selection, the current
+	// character and the player's rank; games, dungeons and access are read anew every time.
+	bool isKeptFamily(int const family)
+	{
+		return (family >= GR_exists && family <= GR_canTransferLeadershipTo) || family == GR_level || (family >= GR_name && family <= GR_class);
+	}
+
 	GuildMember const cs_emptyMember;
 	std::string const cs_noRosterText;
+	std::string_view const cs_rosterDomain = "guild|";
 
 	bool hasRank(GuildMember const & member)
 	{
@@ -143,6 +163,12 @@ using namespace GuildUiHelperRosterNamespace;
 
 bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 {
+	if (KeptAnswer const * const kept = findKept(label))
+		if (isFlagFamily(kept->family))
+		{
+			out = kept->number != 0;
+			return true;
+		}
 	RosterLabels const & l = rosterLabels();
 	if (label == l.rosterCanPageUp)
 	{
@@ -155,13 +181,18 @@ bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 		return true;
 	}
 	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-	if (row.family < GR_exists || row.family > GR_dungeonAccessible)
+	return readRowFlag(row.family, row.row, out);
+}
+
+bool GuildUiHelper::readRowFlag(int const family, int32 const rowOfPage, bool & out) const
+{
+	if (!isFlagFamily(family))
 		return false;
-	int64 const index = getRowIndex(row.row);
+	int64 const index = getRowIndex(rowOfPage);
 	GuildMember const & member = getMember(index);
 	uint32 const dungeonId = static_cast<uint32>(member.getInstance().getDungeonId());
 	bool const inInstance = member.getInstance().getInstanceId().isValid();
-	switch (row.family)
+	switch (family)
 	{
 	case GR_exists:
 		out = m_session && UiHelperLabels::isInList(index, m_session->getGuildRoster().size());
@@ -216,6 +247,12 @@ bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 
 bool GuildUiHelper::getRosterInteger(CrcString const & label, int32 & out)
 {
+	if (KeptAnswer const * const kept = findKept(label))
+		if (kept->family == GR_level)
+		{
+			out = kept->number;
+			return true;
+		}
 	RosterLabels const & l = rosterLabels();
 	if (label == l.rosterMemberCount)
 		out = m_session ? static_cast<int32>(m_session->getGuildRoster().size()) : 0;
@@ -224,10 +261,16 @@ bool GuildUiHelper::getRosterInteger(CrcString const & label, int32 & out)
 	else
 	{
 		UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-		if (row.family != GR_level)
-			return false;
-		out = static_cast<int32>(getMember(getRowIndex(row.row)).getLevel());
+		return readRowInteger(row.family, row.row, out);
 	}
+	return true;
+}
+
+bool GuildUiHelper::readRowInteger(int const family, int32 const rowOfPage, int32 & out) const
+{
+	if (family != GR_level)
+		return false;
+	out = static_cast<int32>(getMember(getRowIndex(rowOfPage)).getLevel());
 	return true;
 }
 
@@ -245,19 +288,30 @@ bool GuildUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage co
 
 bool GuildUiHelper::getRosterString(CrcString const & label, std::string const * & out)
 {
+	if (KeptAnswer const * const kept = findKept(label))
+		if (isTextFamily(kept->family))
+		{
+			out = &getKeptText(*kept);
+			return true;
+		}
 	if (label == rosterLabels().rosterSelectedMemberName)
 	{
 		out = &getMember(m_selectedMember).getName();
 		return true;
 	}
 	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-	if (row.family < GR_name || row.family > GR_noAccessNotification)
+	return readRowText(row.family, row.row, out);
+}
+
+bool GuildUiHelper::readRowText(int const family, int32 const rowOfPage, std::string const * & out) const
+{
+	if (!isTextFamily(family))
 		return false;
-	GuildMember const & member = getMember(getRowIndex(row.row));
+	GuildMember const & member = getMember(getRowIndex(rowOfPage));
 	uint32 const dungeonId = static_cast<uint32>(member.getInstance().getDungeonId());
 	EventContextOwner * const context = m_session ? m_session->getSessionContext().get() : nullptr;
 	out = &cs_noRosterText;
-	switch (row.family)
+	switch (family)
 	{
 	case GR_name:
 		out = &member.getName();
@@ -294,19 +348,160 @@ bool GuildUiHelper::getRosterString(CrcString const & label, std::string const *
 	return true;
 }
 
+// ----------------------------------------------------------------------
+
+GuildUiHelper::KeptAnswer const * GuildUiHelper::findKept(CrcString const & label)
+{
+	uint32 const frame = Os::getFrameNumber();
+	if (frame != m_keptFrame)
+		readKeptInputs(frame);
+	// The caller checked the domain.
+	std::string_view const tail = std::string_view(label.getStdString()).substr(cs_rosterDomain.size());
+	if (tail.size() > cms_keptTailSize)
+		return nullptr;
+	size_t const first = label.getCrc() % cms_keptPlaces;
+	for (size_t probe = 0; probe < cms_keptProbes; ++probe)
+	{
+		size_t const place = (first + probe) % cms_keptPlaces;
+		KeptAnswer & kept = m_kept[place];
+		// Places are never emptied, so an empty one ends the search.
+		if (kept.family < 0)
+			return keep(label, tail, place);
+		if (kept.crc == label.getCrc() && kept.tailSize == tail.size() && UiHelperLabels::isSameBytes(kept.tail, tail.data(), tail.size()))
+		{
+			if (kept.family == cms_notKept)
+				return nullptr;
+			if (kept.generation != m_keptGeneration)
+				answerKept(kept);
+			return &kept;
+		}
+	}
+	// Every place the label may take is held: it is read the ordinary way.
+	return nullptr;
+}
+
+GuildUiHelper::KeptAnswer const * GuildUiHelper::keep(CrcString const & label, std::string_view const tail, size_t const place)
+{
+	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
+	KeptAnswer & kept = m_kept[place];
+	kept.crc = label.getCrc();
+	kept.family = static_cast<int16>(isKeptFamily(row.family) ? row.family : cms_notKept);
+	kept.row = row.row;
+	kept.tailSize = static_cast<uint8>(tail.size());
+	std::copy(tail.begin(), tail.end(), kept.tail);
+	if (kept.family == cms_notKept)
+		return nullptr;
+	answerKept(kept);
+	return &kept;
+}
+
+void GuildUiHelper::answerKept(KeptAnswer & kept)
+{
+	kept.generation = m_keptGeneration;
+	bool flag = false;
+	std::string const * text = nullptr;
+	if (readRowFlag(kept.family, kept.row, flag))
+		kept.number = flag ? 1 : 0;
+	else if (readRowInteger(kept.family, kept.row, kept.number))
+		return;
+	else if (readRowText(kept.family, kept.row, text))
+		m_keptTexts[static_cast<size_t>(&kept - m_kept.data())] = text ? *text : cs_noRosterText;
+}
+
+std::string const & GuildUiHelper::getKeptText(KeptAnswer const & kept) const
+{
+	return m_keptTexts[static_cast<size_t>(&kept - m_kept.data())];
+}
+
+void GuildUiHelper::readKeptInputs(uint32 const frame)
+{
+	// Once a frame: the player's object, its rank and the current character change without
+	// an event the helper hears.
+	Object const * const player = m_session ? m_session->getPlayer().get() : nullptr;
+	int32 const rank = getPlayerRank();
+	UniqueId const & character = m_session ? m_session->getSelectedCharacterId() : UniqueId::cms_invalid;
+	if (player != m_keptPlayer || rank != m_keptPlayerRank || character != m_keptCharacter)
+		forgetKeptAnswers();
+	m_keptFrame = frame;
+	m_keptPlayer = player;
+	m_keptPlayerRank = rank;
+	m_keptCharacter = character;
+}
+
+void GuildUiHelper::forgetKeptAnswers()
+{
+	++m_keptGeneration;
+}
+
+void GuildUiHelper::subscribeRosterChanges(bool const subscribe)
+{
+	LocalEventContext * const context = m_session ? m_session->getSessionContext().get() : nullptr;
+	if (!context)
+		return;
+	if (subscribe)
+	{
+		GuildRosterBeginEvent::get().subscribe(*context, this, &GuildUiHelper::onRosterBegin);
+		GuildRosterSegmentEvent::get().subscribe(*context, this, &GuildUiHelper::onRosterSegment);
+		GuildRosterClearEvent::get().subscribe(*context, this, &GuildUiHelper::onRosterClear);
+		GuildMemberStatusEvent::get().subscribe(*context, this, &GuildUiHelper::onMemberStatus);
+		CharacterNameChangedEvent::get().subscribe(*context, this, &GuildUiHelper::onCharacterNameChanged);
+	}
+	else
+	{
+		GuildRosterBeginEvent::get().unsubscribe(*context, this, &GuildUiHelper::onRosterBegin);
+		GuildRosterSegmentEvent::get().unsubscribe(*context, this, &GuildUiHelper::onRosterSegment);
+		GuildRosterClearEvent::get().unsubscribe(*context, this, &GuildUiHelper::onRosterClear);
+		GuildMemberStatusEvent::get().unsubscribe(*context, this, &GuildUiHelper::onMemberStatus);
+		CharacterNameChangedEvent::get().unsubscribe(*context, this, &GuildUiHelper::onCharacterNameChanged);
+	}
+}
+
+// Each roster change forgets the kept answers; the next request reads the changed roster,
+// whichever of the helper and the session hears the change first.
+void GuildUiHelper::onRosterBegin(UniqueId const &)
+{
+	forgetKeptAnswers();
+}
+
+void GuildUiHelper::onRosterSegment(UniqueId const &, std::vector<GuildMember> const &)
+{
+	forgetKeptAnswers();
+}
+
+void GuildUiHelper::onRosterClear(UniqueId const &)
+{
+	forgetKeptAnswers();
+}
+
+void GuildUiHelper::onMemberStatus(UniqueId const &, GuildMember const &, int8)
+{
+	forgetKeptAnswers();
+}
+
+void GuildUiHelper::onCharacterNameChanged(std::string const &, std::string const &)
+{
+	forgetKeptAnswers();
+}
+
 bool GuildUiHelper::processRosterEvent(CrcString const & label)
 {
 	RosterLabels const & l = rosterLabels();
 	if (label == l.rosterPageUp)
 	{
 		if (m_rosterPage > 0)
+		{
 			m_rosterPage = std::clamp(m_rosterPage - 1, 0, getLastPage());
+			forgetKeptAnswers();
+		}
 		return true;
 	}
 	if (label == l.rosterPageDown)
 	{
 		if (m_rosterPage < getLastPage())
+		{
 			++m_rosterPage;
+			forgetKeptAnswers();
+		}
 		return true;
 	}
 	std::string_view const text = label.getStdString();
@@ -336,6 +531,7 @@ bool GuildUiHelper::processRosterEvent(CrcString const & label)
 	{
 	case GR_select:
 		m_selectedMember = UiHelperLabels::toSelection(index);
+		forgetKeptAnswers();
 		break;
 	case GR_invite:
 		if (member.isOnline() && m_session->getZoneConnection())
