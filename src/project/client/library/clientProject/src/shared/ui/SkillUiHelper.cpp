@@ -477,8 +477,9 @@ std::shared_ptr<UiImage const> const & SkillUiHelper::getIcon(std::shared_ptr<Sk
 inline std::string const & SkillUiHelper::getRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 const rank, int32 const kind)
 {
 	// The page asks these texts every frame; building them formats every number of the rank.
+	// The caller read this frame's rows just now: their frame is the current one.
 	RankTextInputs const & inputs = m_rankTextInputs;
-	if (inputs.checked && m_rankTextBuilt[static_cast<size_t>(kind)] && inputs.frame == Os::getFrameNumber() && inputs.playerObject == &player && inputs.skill == selected && inputs.rank == rank)
+	if (inputs.checked && m_rankTextBuilt[static_cast<size_t>(kind)] && inputs.frame == m_frame.frame && inputs.playerObject == &player && inputs.skill == selected && inputs.rank == rank)
 		return m_rankTexts[static_cast<size_t>(kind)];
 	return readRankText(player, selected, rank, kind);
 }
