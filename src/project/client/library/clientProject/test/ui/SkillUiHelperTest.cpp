@@ -14,6 +14,7 @@
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticEvents.h"
 
+#include "shared/core/Os.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
@@ -135,9 +136,11 @@ namespace SkillUiHelperTestNamespace
 			StatusPagesFixture::TearDown();
 		}
 
+		// The server's answers arrive between frames: the page reads the rows once a frame.
 		void setRank(char const * const skill, int32 const rank)
 		{
 			m_answers.ranks[CrcString(skill).getCrc()] = rank;
+			Os::incrementFrameNumber();
 		}
 
 		std::string spend(char const * const skill) const
@@ -158,6 +161,7 @@ TEST_F(SkillUiHelperTest, theRowsAndTheSelectedSkillAtEachRank)
 	StatusWindow & status = openStatusPage(m_player, "skills");
 	setRank(cs_strike, 2);
 	m_answers.points = 3;
+	Os::incrementFrameNumber();
 	EXPECT_EQ(number(status, "status|skillPoints"), 3);
 	EXPECT_TRUE(flag(status, "status|hasUnspentSkillPoints"));
 	EXPECT_FALSE(flag(status, "status|skillSelected"));
@@ -225,6 +229,7 @@ TEST_F(SkillUiHelperTest, theRequestsAndWhenTheyAreNotSent)
 	{
 		SCOPED_TRACE(c.name);
 		m_answers.points = c.points;
+		Os::incrementFrameNumber();
 		send(status, "status|SelectSkill_-1");
 		if (!c.select.empty())
 			send(status, c.select);
@@ -252,6 +257,63 @@ TEST_F(SkillUiHelperTest, theRequestsAndWhenTheyAreNotSent)
 	EXPECT_FALSE(flag(status, "status|respecSkillPointsAvailable"));
 	send(status, "status|RespecSkillPoints");
 	EXPECT_EQ(payloadsNamed("RespecSkillPoints"), std::vector<std::string>{std::string(1, '\0')});
+}
+
+// The page reads the rows once a frame: what the server changed between two frames shows in
+// the second, a new player at once.
+TEST_F(SkillUiHelperTest, theRowsFollowTheServersAnswersFromFrameToFrame)
+{
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	Os::incrementFrameNumber();
+	std::shared_ptr<UiImage const> const unknown = status.getImage(CrcString("status|skillIcon_3"));
+	EXPECT_FALSE(flag(status, "status|skillRanked_0"));
+	EXPECT_EQ(number(status, "status|skillRank_1"), 0);
+	EXPECT_EQ(number(status, "status|skillActive_0"), 0);
+	EXPECT_EQ(number(status, "status|skillPoints"), 0);
+	EXPECT_FALSE(flag(status, "status|hasUnspentSkillPoints"));
+	EXPECT_FALSE(flag(status, "status|respecSkillPointsAvailable"));
+	EXPECT_EQ(number(status, "status|skillRank_3"), 0) << "past the list";
+	send(status, "status|SelectSkill_3");
+	EXPECT_EQ(text(status, "status|selectedSkillName"), "");
+
+	// The server grants a skill and ranks, gives points and counts spent ones.
+	m_answers.ranks[CrcString(cs_strike).getCrc()] = 1;
+	m_answers.ranks[CrcString(cs_calm).getCrc()] = 1;
+	m_answers.points = 2;
+	m_answers.spent = 2;
+	m_answers.skills.push_back(SkillList::fetch(CrcString(cs_strike)));
+	Os::incrementFrameNumber();
+	EXPECT_TRUE(flag(status, "status|skillRanked_0"));
+	EXPECT_EQ(number(status, "status|skillRank_1"), 1);
+	EXPECT_EQ(number(status, "status|skillActive_0"), 1);
+	EXPECT_EQ(number(status, "status|skillPassive_1"), 1);
+	EXPECT_EQ(number(status, "status|skillPoints"), 2);
+	EXPECT_TRUE(flag(status, "status|hasUnspentSkillPoints"));
+	EXPECT_TRUE(flag(status, "status|respecSkillPointsAvailable"));
+	EXPECT_EQ(number(status, "status|skillRank_3"), 1) << "the new row";
+	EXPECT_EQ(status.getImage(CrcString("status|skillIcon_3")), unknown);
+	EXPECT_EQ(text(status, "status|selectedSkillName"), "Strike");
+	EXPECT_TRUE(flag(status, "status|selectedSkillNextRankAvailable"));
+	EXPECT_EQ(text(status, "status|selectedSkillCurrentRankDescription"), "Strike one");
+
+	// The last rank, then the list taken back to its first skill.
+	m_answers.ranks[CrcString(cs_strike).getCrc()] = 2;
+	Os::incrementFrameNumber();
+	EXPECT_FALSE(flag(status, "status|selectedSkillNextRankAvailable"));
+	EXPECT_EQ(text(status, "status|selectedSkillCurrentRankDescription"), "Strike two");
+	m_answers.skills.resize(1);
+	Os::incrementFrameNumber();
+	EXPECT_EQ(number(status, "status|skillRank_1"), 0);
+	EXPECT_EQ(text(status, "status|selectedSkillName"), "");
+
+	// Another player, whose skill property answers nothing, in the same frame: no rows.
+	m_model->setPlayerId(cs_otherId);
+	std::shared_ptr<Object> const other = makeOther();
+	ASSERT_TRUE(other);
+	ASSERT_EQ(m_model->getPlayer(), other);
+	EXPECT_EQ(number(status, "status|skillRank_0"), 0);
+	EXPECT_FALSE(flag(status, "status|hasUnspentSkillPoints"));
+	EXPECT_EQ(number(status, "status|skillPoints"), 0);
 }
 
 // The kit's skills have no icons: every row shows the unknown image, made once.
@@ -352,6 +414,7 @@ TEST_F(SkillUiHelperTest, theRankTextsFollowWhatTheyAreMadeOf)
 	setRank(surgeName, 2);
 	EXPECT_EQ(texts(), surgeTexts("two", mana)) << "a new rank";
 	mine.totals.setStatistic(StatisticData::cms_strength, 11.0f);
+	Os::incrementFrameNumber();
 	std::string const stronger = surgeMana(11.0f, *m_player);
 	ASSERT_NE(stronger, mana);
 	EXPECT_EQ(texts(), surgeTexts("two", stronger)) << "new statistics";

@@ -350,6 +350,33 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 	}
 }
 
+// The item rows are kept while the category stays: another category shows its own items, and a
+// load of the shared vendor that pruned it (as another shop's opening does) drops a row taken away.
+TEST_F(VendorBrowsingTest, theItemRowsFollowTheCategoryAndThePruningOfTheSharedVendor)
+{
+	make("vendor/browse.vnd");
+	command("status|VendorSelectCategory_1");
+	EXPECT_EQ(text("status|vendorItemName_1"), "Name of item/axe.itm");
+	EXPECT_EQ(integer("status|vendorItemPlatinumCost_1"), 7);
+	for (char const * const step : {"status|VendorSelectRootCategory", "status|VendorSelectCategory_0", "status|VendorSelectCategory_0", "status|VendorSelectCategory_0"})
+		command(step);
+	EXPECT_EQ(text("status|vendorItemName_0"), "Name of item/deep.itm");
+	EXPECT_EQ(integer("status|vendorItemPlatinumCost_0"), 5);
+	EXPECT_EQ(text("status|vendorItemName_1"), "(none)");
+	EXPECT_EQ(integer("status|vendorItemPlatinumCost_1"), 0);
+
+	command("status|VendorSelectRootCategory");
+	command("status|VendorSelectCategory_1");
+	EXPECT_EQ(text("status|vendorItemName_1"), "Name of item/axe.itm");
+	// The store no longer sells the axe: the next load prunes the shared vendor.
+	VendorList::fetchModifiable(CrcString("vendor/browse.vnd"))->getRootCategory()->getChild(1)->keepItems([](int32 const record) { return record != 3; });
+	load("vendor/browse.vnd", player(1, false));
+	EXPECT_EQ(text("status|vendorItemName_0"), "Name of item/sword.itm");
+	EXPECT_EQ(text("status|vendorItemName_1"), "(none)");
+	EXPECT_EQ(integer("status|vendorItemPlatinumCost_1"), 0);
+	EXPECT_FALSE(boolean("status|vendorItemCanPurchaseWithPlatinum_1"));
+}
+
 TEST_F(VendorBrowsingTest, openingAPathReachesAnItemsCategoryOrACategory)
 {
 	make("vendor/browse.vnd:item/deep.itm");

@@ -1,6 +1,7 @@
 #include "shared/ui/SkillUiHelper.h"
 
 #include "shared/core/GameSettings.h"
+#include "shared/core/Os.h"
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/SkillLookups.h"
@@ -20,42 +21,22 @@
 #include "shared/object/Object.h"
 #include "shared/userInterface/UiImage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 namespace SkillUiHelperNamespace
 {
-	struct SkillLabels
+	CrcString const & respecSkillPointsCommand()
 	{
-		CrcString const hasUnspentSkillPoints{"status|hasUnspentSkillPoints"};
-		CrcString const respecSkillPointsAvailable{"status|respecSkillPointsAvailable"};
-		CrcString const respecSkillPointsHasEnoughPlatinum{"status|respecSkillPointsHasEnoughPlatinum"};
-		CrcString const skillSelected{"status|skillSelected"};
-		CrcString const selectedSkillCurrentRankAvailable{"status|selectedSkillCurrentRankAvailable"};
-		CrcString const selectedSkillNextRankAvailable{"status|selectedSkillNextRankAvailable"};
-		CrcString const selectedSkillActive{"status|selectedSkillActive"};
-		CrcString const selectedSkillPassive{"status|selectedSkillPassive"};
+		static CrcString const s_label("status|RespecSkillPoints");
+		return s_label;
+	}
 
-		CrcString const skillPoints{"status|skillPoints"};
-		CrcString const respecSkillPointsPlatinumCost{"status|respecSkillPointsPlatinumCost"};
-		CrcString const selectedSkillRequiredSkillRank{"status|selectedSkillRequiredSkillRank"};
-		CrcString const selectedSkillNextRankRequiredPlayerLevel{"status|selectedSkillNextRankRequiredPlayerLevel"};
-
-		CrcString const selectedSkillName{"status|selectedSkillName"};
-		CrcString const selectedSkillCurrentRankDescription{"status|selectedSkillCurrentRankDescription"};
-		CrcString const selectedSkillNextRankDescription{"status|selectedSkillNextRankDescription"};
-		CrcString const selectedSkillCurrentRankAbilityDescription{"status|selectedSkillCurrentRankAbilityDescription"};
-		CrcString const selectedSkillNextRankAbilityDescription{"status|selectedSkillNextRankAbilityDescription"};
-		CrcString const selectedSkillRequiredSkillName{"status|selectedSkillRequiredSkillName"};
-
-		CrcString const respecSkillPoints{"status|RespecSkillPoints"};
-		CrcString const increaseRank{"status|IncreaseRank"};
-	};
-
-	SkillLabels const & skillLabels()
+	CrcString const & increaseRankCommand()
 	{
-		static SkillLabels const s_labels;
-		return s_labels;
+		static CrcString const s_label("status|IncreaseRank");
+		return s_label;
 	}
 
 	std::string_view const cs_isCharacterClassName = "status|isCharacterClassName_";
@@ -78,9 +59,33 @@ namespace SkillUiHelperNamespace
 		SF_icon
 	};
 
+	// The page's whole labels; the four rank texts in the order of the helper's buffers.
+	enum SkillLabel
+	{
+		SL_hasUnspentSkillPoints,
+		SL_respecSkillPointsAvailable,
+		SL_respecSkillPointsHasEnoughPlatinum,
+		SL_skillSelected,
+		SL_selectedSkillCurrentRankAvailable,
+		SL_selectedSkillNextRankAvailable,
+		SL_selectedSkillActive,
+		SL_selectedSkillPassive,
+		SL_skillPoints,
+		SL_respecSkillPointsPlatinumCost,
+		SL_selectedSkillRequiredSkillRank,
+		SL_selectedSkillNextRankRequiredPlayerLevel,
+		SL_selectedSkillName,
+		SL_selectedSkillCurrentRankDescription,
+		SL_selectedSkillNextRankDescription,
+		SL_selectedSkillCurrentRankAbilityDescription,
+		SL_selectedSkillNextRankAbilityDescription,
+		SL_selectedSkillRequiredSkillName
+	};
+
 	UiHelperLabels::RowFamilies & skillRowFamilies()
 	{
-		static UiHelperLabels::RowFamilies s_families("status|", {"status|skillRanked_", "status|skillSelected_", "status|skillUnlocked_", "status|skillRank_", "status|skillRequiredSkillRank_", "status|skillNextRankRequiredPlayerLevel_", "status|skillActive_", "status|skillPassive_", "status|skillRequiredSkillName_", "status|skillIcon_"});
+		static UiHelperLabels::RowFamilies s_families("status|", {"status|skillRanked_", "status|skillSelected_", "status|skillUnlocked_", "status|skillRank_", "status|skillRequiredSkillRank_", "status|skillNextRankRequiredPlayerLevel_", "status|skillActive_", "status|skillPassive_", "status|skillRequiredSkillName_", "status|skillIcon_"},
+			{"status|hasUnspentSkillPoints", "status|respecSkillPointsAvailable", "status|respecSkillPointsHasEnoughPlatinum", "status|skillSelected", "status|selectedSkillCurrentRankAvailable", "status|selectedSkillNextRankAvailable", "status|selectedSkillActive", "status|selectedSkillPassive", "status|skillPoints", "status|respecSkillPointsPlatinumCost", "status|selectedSkillRequiredSkillRank", "status|selectedSkillNextRankRequiredPlayerLevel", "status|selectedSkillName", "status|selectedSkillCurrentRankDescription", "status|selectedSkillNextRankDescription", "status|selectedSkillCurrentRankAbilityDescription", "status|selectedSkillNextRankAbilityDescription", "status|selectedSkillRequiredSkillName"});
 		return s_families;
 	}
 
@@ -105,8 +110,6 @@ namespace SkillUiHelperNamespace
 		return rank && rank->passiveAbilityEffectTemplate;
 	}
 
-	std::string const cs_noSkillText;
-
 	// The rank texts in the order of the helper's buffers.
 	enum RankText
 	{
@@ -121,13 +124,32 @@ using namespace SkillUiHelperNamespace;
 
 // ----------------------------------------------------------------------
 
+namespace SkillUiHelperNamespace
+{
+	// The skill of a row of the frame; null outside the list.
+	template <typename Frame>
+	Skill const * rowSkill(Frame const & frame, int32 const row)
+	{
+		return UiHelperLabels::isInList(row, frame.skills.size()) ? frame.skills[static_cast<size_t>(row)].get() : nullptr;
+	}
+
+	// The row of the selected skill; -1 for none.
+	template <typename Frame>
+	int32 selectedRow(Frame const * const frame, int32 const selection)
+	{
+		return frame && rowSkill(*frame, selection) ? selection : -1;
+	}
+}
+
 SkillUiHelper::SkillUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
 	UiHelper(),
+	m_labels(skillRowFamilies()),
 	m_staticData(staticData),
 	m_session(session),
 	m_defaultImage(),
 	m_icons(),
 	m_selection(-1),
+	m_frame(),
 	m_rankTextInputs(),
 	m_rankTexts(),
 	m_rankTextBuilt(),
@@ -141,89 +163,89 @@ SkillUiHelper::~SkillUiHelper() = default;
 
 bool SkillUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = skillRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
+	// The selection is the helper's own: the player is not looked for.
+	if (row.family == SF_selected || row.exact == SL_skillSelected)
+	{
+		out = row.family == SF_selected ? row.row == m_selection : m_selection != -1;
+		return true;
+	}
 	Object * const player = getPlayer();
+	FrameSkills const * const frame = player ? &getFrameSkills(*player) : nullptr;
 	switch (row.family)
 	{
 	case SF_ranked:
-		if (player)
-			if (Skill const * const skill = getSkill(*player, row.row))
-				out = getRank(*player, *skill) > 0;
-		return true;
-	case SF_selected:
-		out = row.row == m_selection;
+		if (frame && rowSkill(*frame, row.row))
+			out = frame->ranks[static_cast<size_t>(row.row)] > 0;
 		return true;
 	case SF_unlocked:
 	{
-		Skill const * const skill = player ? getSkill(*player, row.row) : nullptr;
+		Skill const * const skill = frame ? rowSkill(*frame, row.row) : nullptr;
 		out = skill && IsSkillUnlockedQuery::ask(*player, skill->getName(), false);
 		return true;
 	}
-	case SF_rank:
-	case SF_requiredSkillRank:
-	case SF_nextRankRequiredPlayerLevel:
-	case SF_active:
-	case SF_passive:
-	case SF_requiredSkillName:
-	case SF_icon:
-		return false;
-	default:
+	case -1:
 		break;
-	}
-	SkillLabels const & l = skillLabels();
-	Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
-	if (label == l.hasUnspentSkillPoints)
-		out = player && getPoints(*player) > 0;
-	else if (label == l.respecSkillPointsAvailable)
-		out = player && GetSpentSkillPointsQuery::ask(*player, 0) > 0;
-	else if (label == l.respecSkillPointsHasEnoughPlatinum)
-		out = m_session && m_session->getPlatinumAvailable() >= SharedGameConfig::getRespecSkillPointsPlatinumCost();
-	else if (label == l.skillSelected)
-		out = m_selection != -1;
-	else if (label == l.selectedSkillCurrentRankAvailable)
-	{
-		if (selected)
-			out = getRank(*player, *selected) > 0;
-	}
-	else if (label == l.selectedSkillNextRankAvailable)
-	{
-		if (selected)
-			out = getRank(*player, *selected) < selected->getNumberOfRanks();
-	}
-	else if (label == l.selectedSkillActive)
-	{
-		if (selected)
-			out = isActive(heldRank(*selected, getRank(*player, *selected)));
-	}
-	else if (label == l.selectedSkillPassive)
-	{
-		if (selected)
-			out = isPassive(heldRank(*selected, getRank(*player, *selected)));
-	}
-	else if (UiHelperLabels::hasPrefix(label, cs_isCharacterClassName))
-	{
-		if (player)
-			out = CharacterCreationTable::findEntry(player->getObjectTemplateName()).className.getStdString() == UiHelperLabels::getTail(label, cs_isCharacterClassName);
-	}
-	else
+	default:
 		return false;
+	}
+	int32 const selected = selectedRow(frame, m_selection);
+	Skill const * const selectedSkill = selected >= 0 ? frame->skills[static_cast<size_t>(selected)].get() : nullptr;
+	int32 const selectedRank = selected >= 0 ? frame->ranks[static_cast<size_t>(selected)] : 0;
+	switch (row.exact)
+	{
+	case SL_hasUnspentSkillPoints:
+		out = frame && frame->points > 0;
+		return true;
+	case SL_respecSkillPointsAvailable:
+		out = frame && frame->spent > 0;
+		return true;
+	case SL_respecSkillPointsHasEnoughPlatinum:
+		out = m_session && m_session->getPlatinumAvailable() >= SharedGameConfig::getRespecSkillPointsPlatinumCost();
+		return true;
+	case SL_selectedSkillCurrentRankAvailable:
+		if (selectedSkill)
+			out = selectedRank > 0;
+		return true;
+	case SL_selectedSkillNextRankAvailable:
+		if (selectedSkill)
+			out = selectedRank < selectedSkill->getNumberOfRanks();
+		return true;
+	case SL_selectedSkillActive:
+		if (selectedSkill)
+			out = isActive(heldRank(*selectedSkill, selectedRank));
+		return true;
+	case SL_selectedSkillPassive:
+		if (selectedSkill)
+			out = isPassive(heldRank(*selectedSkill, selectedRank));
+		return true;
+	case -1:
+		break;
+	default:
+		return false;
+	}
+	if (!UiHelperLabels::hasPrefix(label, cs_isCharacterClassName))
+		return false;
+	if (player)
+		out = CharacterCreationTable::findEntry(player->getObjectTemplateName()).className.getStdString() == UiHelperLabels::getTail(label, cs_isCharacterClassName);
 	return true;
 }
 
 bool SkillUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = skillRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
 	Object * const player = getPlayer();
-	Skill const * const skill = player && row.family >= 0 ? getSkill(*player, row.row) : nullptr;
+	FrameSkills const * const frame = player ? &getFrameSkills(*player) : nullptr;
+	Skill const * const skill = frame && row.family >= 0 ? rowSkill(*frame, row.row) : nullptr;
 	switch (row.family)
 	{
 	case SF_rank:
 		if (skill)
-			out = getRank(*player, *skill);
+			out = frame->ranks[static_cast<size_t>(row.row)];
 		return true;
 	case SF_requiredSkillRank:
 		if (player)
@@ -236,7 +258,7 @@ bool SkillUiHelper::getInteger(CrcString const & label, int32 & out)
 	case SF_active:
 	case SF_passive:
 		if (skill)
-			if (Skill::Rank const * const rank = heldRank(*skill, getRank(*player, *skill)))
+			if (Skill::Rank const * const rank = heldRank(*skill, frame->ranks[static_cast<size_t>(row.row)]))
 				out = (row.family == SF_active ? isActive(rank) : isPassive(rank)) ? 1 : 0;
 		return true;
 	case -1:
@@ -244,24 +266,29 @@ bool SkillUiHelper::getInteger(CrcString const & label, int32 & out)
 	default:
 		return false;
 	}
-	SkillLabels const & l = skillLabels();
-	bool const selected = player && getSkill(*player, m_selection);
-	if (label == l.skillPoints)
-		out = player ? getPoints(*player) : 0;
-	else if (label == l.respecSkillPointsPlatinumCost)
+	bool const selected = selectedRow(frame, m_selection) >= 0;
+	switch (row.exact)
+	{
+	case SL_skillPoints:
+		out = frame ? frame->points : 0;
+		return true;
+	case SL_respecSkillPointsPlatinumCost:
 		out = SharedGameConfig::getRespecSkillPointsPlatinumCost();
-	else if (label == l.selectedSkillRequiredSkillRank)
+		return true;
+	case SL_selectedSkillRequiredSkillRank:
 		out = selected ? SkillLookups::getRequiredSkillRank(*player, m_selection) : 0;
-	else if (label == l.selectedSkillNextRankRequiredPlayerLevel)
+		return true;
+	case SL_selectedSkillNextRankRequiredPlayerLevel:
 		out = selected ? SkillLookups::getNextRankRequiredLevel(*player, m_selection) : 0;
-	else
+		return true;
+	default:
 		return false;
-	return true;
+	}
 }
 
 bool SkillUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = skillRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
 	Object * const player = getPlayer();
@@ -276,55 +303,52 @@ bool SkillUiHelper::getString(CrcString const & label, std::string const * & out
 	}
 	if (row.family != -1)
 		return false;
-	SkillLabels const & l = skillLabels();
-	// The list is asked once: the rank texts keep the selected skill itself.
-	GetSkillsQuery::Skills const * const skills = player ? &getSkills(*player) : nullptr;
-	std::shared_ptr<Skill const> const * const selectedPointer = skills && UiHelperLabels::isInList(m_selection, skills->size()) ? &(*skills)[static_cast<size_t>(m_selection)] : nullptr;
-	Skill const * const selected = selectedPointer ? selectedPointer->get() : nullptr;
-	int32 const rank = selected ? getRank(*player, *selected) : 0;
-	int32 kind = -1;
-	if (label == l.selectedSkillCurrentRankDescription)
-		kind = RT_currentDescription;
-	else if (label == l.selectedSkillNextRankDescription)
-		kind = RT_nextDescription;
-	else if (label == l.selectedSkillCurrentRankAbilityDescription)
-		kind = RT_currentAbilityDescription;
-	else if (label == l.selectedSkillNextRankAbilityDescription)
-		kind = RT_nextAbilityDescription;
-	if (kind != -1)
+	FrameSkills const * const frame = player ? &getFrameSkills(*player) : nullptr;
+	int32 const selected = selectedRow(frame, m_selection);
+	switch (row.exact)
 	{
-		if (selected)
-			out = &getRankText(*player, *selectedPointer, rank, kind);
-	}
-	else if (label == l.selectedSkillName)
-	{
-		if (selected)
-			out = &selected->getDisplayName();
-	}
-	else if (label == l.selectedSkillRequiredSkillName)
-	{
+	case SL_selectedSkillCurrentRankDescription:
+	case SL_selectedSkillNextRankDescription:
+	case SL_selectedSkillCurrentRankAbilityDescription:
+	case SL_selectedSkillNextRankAbilityDescription:
+		// The rank texts keep the selected skill itself.
+		if (selected >= 0)
+			out = &getRankText(*player, frame->skills[static_cast<size_t>(selected)], frame->ranks[static_cast<size_t>(selected)], row.exact - SL_selectedSkillCurrentRankDescription);
+		return true;
+	case SL_selectedSkillName:
+		if (selected >= 0)
+			out = &frame->skills[static_cast<size_t>(selected)]->getDisplayName();
+		return true;
+	case SL_selectedSkillRequiredSkillName:
 		if (player)
 		{
-			m_requiredSkillName = selected ? SkillLookups::getRequiredSkillName(*player, m_selection) : std::string();
+			m_requiredSkillName = selected >= 0 ? SkillLookups::getRequiredSkillName(*player, m_selection) : std::string();
 			out = &m_requiredSkillName;
 		}
-	}
-	else
+		return true;
+	default:
 		return false;
-	return true;
+	}
 }
 
 bool SkillUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = skillRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
 	Object * const player = getPlayer();
 	if (row.family == SF_icon)
 	{
-		GetSkillsQuery::Skills const * const skills = player ? &getSkills(*player) : nullptr;
-		bool const listed = skills && UiHelperLabels::isInList(row.row, skills->size());
-		out = listed && (*skills)[static_cast<size_t>(row.row)] ? getIcon((*skills)[static_cast<size_t>(row.row)]) : getDefaultImage();
+		FrameSkills * const frame = player ? &getFrameSkills(*player) : nullptr;
+		if (frame && rowSkill(*frame, row.row))
+		{
+			std::shared_ptr<UiImage const> const * & icon = frame->icons[static_cast<size_t>(row.row)];
+			if (!icon)
+				icon = &getIcon(frame->skills[static_cast<size_t>(row.row)]);
+			out = *icon;
+		}
+		else
+			out = getDefaultImage();
 		return true;
 	}
 	if (row.family != -1 || !UiHelperLabels::hasPrefix(label, cs_skillSlotIcon))
@@ -342,16 +366,16 @@ bool SkillUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage co
 
 bool SkillUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	SkillLabels const & l = skillLabels();
 	std::shared_ptr<ZoneConnection> const connection = m_session ? m_session->getZoneConnection() : nullptr;
 	int32 index = 0;
-	if (label == l.respecSkillPoints)
+	if (label == respecSkillPointsCommand())
 	{
 		if (connection)
 			connection->send(RespecSkillPointsMessage(false));
 	}
-	else if (label == l.increaseRank)
+	else if (label == increaseRankCommand())
 	{
+		// Commands read the player's answers as they are now, not as the frame read them.
 		Object * const player = getPlayer();
 		Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
 		if (selected && connection && getPoints(*player) > 0 && getRank(*player, *selected) < selected->getNumberOfRanks())
@@ -400,15 +424,45 @@ int32 SkillUiHelper::getRank(Object & player, Skill const & skill) const
 	return GetSkillRankQuery::get().ask(player.getEventContext(), m_rankAnswerer, 0, skill.getName());
 }
 
-std::shared_ptr<UiImage const> const & SkillUiHelper::getDefaultImage()
+inline SkillUiHelper::FrameSkills & SkillUiHelper::getFrameSkills(Object & player)
+{
+	uint32 const now = Os::getFrameNumber();
+	if (!m_frame.read || m_frame.frame != now || m_frame.player != &player)
+		readFrameSkills(player, now);
+	return m_frame;
+}
+
+void SkillUiHelper::readFrameSkills(Object & player, uint32 const now)
+{
+	FrameSkills & frame = m_frame;
+	frame.read = true;
+	frame.frame = now;
+	frame.player = &player;
+	GetSkillsQuery::Skills const & skills = getSkills(player);
+	// Mostly the list of the frame before: its skills are kept without counting them again.
+	if (!std::equal(skills.begin(), skills.end(), frame.skills.begin(), frame.skills.end()))
+		frame.skills.assign(skills.begin(), skills.end());
+	frame.ranks.resize(skills.size());
+	for (size_t index = 0; index < skills.size(); ++index)
+		frame.ranks[index] = frame.skills[index] ? getRank(player, *frame.skills[index]) : 0;
+	frame.icons.assign(skills.size(), nullptr);
+	frame.points = getPoints(player);
+	frame.spent = GetSpentSkillPointsQuery::get().ask(player.getEventContext(), m_spentAnswerer, 0);
+}
+
+inline std::shared_ptr<UiImage const> const & SkillUiHelper::getDefaultImage()
+{
+	return m_defaultImage ? m_defaultImage : makeDefaultImage();
+}
+
+std::shared_ptr<UiImage const> const & SkillUiHelper::makeDefaultImage()
 {
 	// Made when first shown: most status screens never open the skill page.
-	if (!m_defaultImage)
-		m_defaultImage = std::make_shared<UiImage>(ImageAtlasList::fetch(CrcString(cs_systemAtlas)), CrcString(cs_unknownImage), PackedArgb(0xFFFFFFFFu));
+	m_defaultImage = std::make_shared<UiImage>(ImageAtlasList::fetch(CrcString(cs_systemAtlas)), CrcString(cs_unknownImage), PackedArgb(0xFFFFFFFFu));
 	return m_defaultImage;
 }
 
-std::shared_ptr<UiImage const> SkillUiHelper::getIcon(std::shared_ptr<Skill const> const & skill)
+std::shared_ptr<UiImage const> const & SkillUiHelper::getIcon(std::shared_ptr<Skill const> const & skill)
 {
 	// A skill without an icon names no file: it shows the unknown image.
 	if (skill->getIcon().isEmpty())
@@ -420,27 +474,44 @@ std::shared_ptr<UiImage const> SkillUiHelper::getIcon(std::shared_ptr<Skill cons
 	return image;
 }
 
-std::string const & SkillUiHelper::getRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 const rank, int32 const kind)
+inline std::string const & SkillUiHelper::getRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 const rank, int32 const kind)
 {
 	// The page asks these texts every frame; building them formats every number of the rank.
-	std::shared_ptr<Object> const & playerPointer = m_session->getPlayer();
-	StatisticData const * const answered = GetTotalStatisticDataQuery::get().ask(player.getEventContext(), m_totalsAnswerer, nullptr);
-	StatisticData const & totals = answered ? *answered : StatisticData::ms_zero;
-	std::array<float, StatisticData::cms_numberOfStatistics> values;
-	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
-		values[static_cast<size_t>(index)] = totals.getStatistic(index);
-	int32 const level = GetLevelQuery::get().ask(player.getEventContext(), m_levelAnswerer, 0);
+	// The caller read this frame's rows just now: their frame is the current one.
+	RankTextInputs const & inputs = m_rankTextInputs;
+	if (inputs.checked && m_rankTextBuilt[static_cast<size_t>(kind)] && inputs.frame == m_frame.frame && inputs.playerObject == &player && inputs.skill == selected && inputs.rank == rank)
+		return m_rankTexts[static_cast<size_t>(kind)];
+	return readRankText(player, selected, rank, kind);
+}
+
+std::string const & SkillUiHelper::readRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 const rank, int32 const kind)
+{
 	RankTextInputs & inputs = m_rankTextInputs;
-	bool const samePlayer = !inputs.player.owner_before(playerPointer) && !playerPointer.owner_before(inputs.player) && !inputs.player.expired();
-	// Bit by bit: a NaN total still matches itself.
-	if (inputs.skill != selected || !samePlayer || inputs.rank != rank || inputs.level != level || std::memcmp(inputs.totals.data(), values.data(), sizeof(values)) != 0)
+	uint32 const now = Os::getFrameNumber();
+	if (!inputs.checked || inputs.frame != now || inputs.playerObject != &player || inputs.skill != selected || inputs.rank != rank)
 	{
-		inputs.skill = selected;
-		inputs.player = playerPointer;
-		inputs.rank = rank;
-		inputs.level = level;
-		inputs.totals = values;
-		m_rankTextBuilt.fill(false);
+		std::shared_ptr<Object> const & playerPointer = m_session->getPlayer();
+		StatisticData const * const answered = GetTotalStatisticDataQuery::get().ask(player.getEventContext(), m_totalsAnswerer, nullptr);
+		StatisticData const & totals = answered ? *answered : StatisticData::ms_zero;
+		std::array<float, StatisticData::cms_numberOfStatistics> values;
+		for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+			values[static_cast<size_t>(index)] = totals.getStatistic(index);
+		int32 const level = GetLevelQuery::get().ask(player.getEventContext(), m_levelAnswerer, 0);
+		bool const samePlayer = !inputs.player.owner_before(playerPointer) && !playerPointer.owner_before(inputs.player) && !inputs.player.expired();
+		// Bit by bit: a NaN total still matches itself.
+		if (inputs.skill != selected || !samePlayer || inputs.rank != rank || inputs.level != level || std::memcmp(inputs.totals.data(), values.data(), sizeof(values)) != 0)
+		{
+			inputs.skill = selected;
+			inputs.player = playerPointer;
+			inputs.rank = rank;
+			inputs.level = level;
+			inputs.totals = values;
+			m_rankTextBuilt.fill(false);
+		}
+		// The level and totals are compared again in the next frame.
+		inputs.checked = true;
+		inputs.frame = now;
+		inputs.playerObject = &player;
 	}
 	std::string & text = m_rankTexts[static_cast<size_t>(kind)];
 	if (!m_rankTextBuilt[static_cast<size_t>(kind)])

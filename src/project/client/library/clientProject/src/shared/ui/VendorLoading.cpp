@@ -108,6 +108,7 @@ VendorLoading::Loaded VendorLoading::load(std::string const & name, Player const
 	{
 		loaded.vendor = VendorList::fetchModifiable(CrcString(name));
 		loaded.vendor->removeUnavailableProducts();
+		++sharedVendorPrunings();
 		loaded.ownItemCount = loaded.vendor->getNumberOfItems();
 		return loaded;
 	}

@@ -52,6 +52,14 @@ namespace VendorLoading
 	Loaded load(std::string const & name, DynamicData const & session, std::mt19937 & random);
 	Loaded load(std::string const & name, Player const & player, std::mt19937 & random);
 
+	// How many loads pruned a shared vendor: whoever keeps rows read from a shared vendor reads
+	// them again when this moved, as its categories may have lost items.
+	inline uint32 & sharedVendorPrunings()
+	{
+		static uint32 s_prunings = 0;
+		return s_prunings;
+	}
+
 	// The level of a generated item from the three characters after "item/generated/l"; 0 for
 	// a name too short to hold them.
 	int32 getGeneratedItemLevel(std::string const & itemTemplateFileName);

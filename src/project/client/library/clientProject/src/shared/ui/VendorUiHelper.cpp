@@ -82,6 +82,51 @@ namespace VendorUiHelperNamespace
 		F_selectItem
 	};
 
+	// The whole labels the page asks, by their place in the label table.
+	enum WholeLabel
+	{
+		W_canBack,
+		W_showCategory,
+		W_showItem,
+		W_hasCategoryDescription,
+		W_selectedItemAvailable,
+		W_canPurchaseWithGold,
+		W_canPurchaseWithPlatinum,
+		W_affordableWithGold,
+		W_affordableWithPlatinum,
+		W_renderAvatar,
+		W_showAvatarStatistics,
+		W_showPotions,
+		W_featured,
+		W_onSale,
+		W_owned,
+		W_repurchasable,
+		W_hasDetailedDescription,
+		W_isUpgrade,
+		W_nextItemExists,
+		W_previousItemExists,
+		W_characterIcon,
+		W_portrait,
+		W_categoryIcon,
+		W_selectedItemIcon,
+		W_numberOfCategories,
+		W_numberOfItems,
+		W_selectedCategory,
+		W_selectedItem,
+		W_platinumCost,
+		W_originalPlatinumCost,
+		W_goldCost,
+		W_originalGoldCost,
+		W_categoryPath,
+		W_categoryName,
+		W_categoryDescription,
+		W_selectedItemName,
+		W_selectedItemDescription,
+		W_selectedItemDetailedDescription,
+		W_selectedItemRequirements,
+		W_selectedItemModifications
+	};
+
 	UiHelperLabels::RowFamilies & vendorRowFamilies()
 	{
 		static UiHelperLabels::RowFamilies s_families(cs_domain,
@@ -91,7 +136,8 @@ namespace VendorUiHelperNamespace
 				"status|vendorItemOwned_", "status|vendorItemIsUpgrade_", "status|vendorItemSelected_", "status|vendorCategoryIcon_",
 				"status|vendorItemIcon_", "status|vendorItemPlatinumCost_", "status|vendorItemGoldCost_", "status|vendorName_",
 				"status|vendorCategoryName_", "status|vendorItemName_", "status|vendorItemDescription_", "status|vendorItemRequirements_",
-				"status|VendorSelectCategory_", "status|VendorSelectItem_"});
+				"status|VendorSelectCategory_", "status|VendorSelectItem_"},
+			{"status|vendorCanBack", "status|vendorShowCategory", "status|vendorShowItem", "status|vendorHasCategoryDescription", "status|vendorSelectedItemAvailable", "status|vendorSelectedItemCanPurchaseWithGold", "status|vendorSelectedItemCanPurchaseWithPlatinum", "status|vendorSelectedItemAffordableWithGold", "status|vendorSelectedItemAffordableWithPlatinum", "status|vendorSelectedItemRenderAvatar", "status|vendorSelectedItemShowAvatarStatistics", "status|vendorSelectedItemShowPotions", "status|vendorSelectedItemFeatured", "status|vendorSelectedItemOnSale", "status|vendorSelectedItemOwned", "status|vendorSelectedItemRepurchasable", "status|vendorSelectedItemHasDetailedDescription", "status|vendorSelectedItemIsUpgrade", "status|vendorNextItemExists", "status|vendorPreviousItemExists", "status|characterIcon", "status|vendorPortrait", "status|vendorCategoryIcon", "status|vendorSelectedItemIcon", "status|vendorNumberOfCategories", "status|vendorNumberOfItems", "status|vendorSelectedCategory", "status|vendorSelectedItem", "status|vendorPlatinumCost", "status|vendorOriginalPlatinumCost", "status|vendorGoldCost", "status|vendorOriginalGoldCost", "status|vendorCategoryPath", "status|vendorCategoryName", "status|vendorCategoryDescription", "status|vendorSelectedItemName", "status|vendorSelectedItemDescription", "status|vendorSelectedItemDetailedDescription", "status|vendorSelectedItemRequirements", "status|vendorSelectedItemModifications"});
 		return s_families;
 	}
 
@@ -134,49 +180,9 @@ using namespace VendorUiHelperNamespace;
 // The whole labels, built once.
 struct VendorUiHelper::Labels
 {
-	CrcString const canBack{"status|vendorCanBack"};
-	CrcString const showCategory{"status|vendorShowCategory"};
-	CrcString const showItem{"status|vendorShowItem"};
-	CrcString const hasCategoryDescription{"status|vendorHasCategoryDescription"};
-	CrcString const selectedItemAvailable{"status|vendorSelectedItemAvailable"};
-	CrcString const canPurchaseWithGold{"status|vendorSelectedItemCanPurchaseWithGold"};
-	CrcString const canPurchaseWithPlatinum{"status|vendorSelectedItemCanPurchaseWithPlatinum"};
-	CrcString const affordableWithGold{"status|vendorSelectedItemAffordableWithGold"};
-	CrcString const affordableWithPlatinum{"status|vendorSelectedItemAffordableWithPlatinum"};
-	CrcString const renderAvatar{"status|vendorSelectedItemRenderAvatar"};
-	CrcString const showAvatarStatistics{"status|vendorSelectedItemShowAvatarStatistics"};
-	CrcString const showPotions{"status|vendorSelectedItemShowPotions"};
-	CrcString const featured{"status|vendorSelectedItemFeatured"};
-	CrcString const onSale{"status|vendorSelectedItemOnSale"};
-	CrcString const owned{"status|vendorSelectedItemOwned"};
-	CrcString const repurchasable{"status|vendorSelectedItemRepurchasable"};
-	CrcString const hasDetailedDescription{"status|vendorSelectedItemHasDetailedDescription"};
-	CrcString const isUpgrade{"status|vendorSelectedItemIsUpgrade"};
-	CrcString const nextItemExists{"status|vendorNextItemExists"};
-	CrcString const previousItemExists{"status|vendorPreviousItemExists"};
 
-	CrcString const characterIcon{"status|characterIcon"};
-	CrcString const portrait{"status|vendorPortrait"};
-	CrcString const categoryIcon{"status|vendorCategoryIcon"};
-	CrcString const selectedItemIcon{"status|vendorSelectedItemIcon"};
 
-	CrcString const numberOfCategories{"status|vendorNumberOfCategories"};
-	CrcString const numberOfItems{"status|vendorNumberOfItems"};
-	CrcString const selectedCategory{"status|vendorSelectedCategory"};
-	CrcString const selectedItem{"status|vendorSelectedItem"};
-	CrcString const platinumCost{"status|vendorPlatinumCost"};
-	CrcString const originalPlatinumCost{"status|vendorOriginalPlatinumCost"};
-	CrcString const goldCost{"status|vendorGoldCost"};
-	CrcString const originalGoldCost{"status|vendorOriginalGoldCost"};
 
-	CrcString const categoryPath{"status|vendorCategoryPath"};
-	CrcString const categoryName{"status|vendorCategoryName"};
-	CrcString const categoryDescription{"status|vendorCategoryDescription"};
-	CrcString const selectedItemName{"status|vendorSelectedItemName"};
-	CrcString const selectedItemDescription{"status|vendorSelectedItemDescription"};
-	CrcString const selectedItemDetailedDescription{"status|vendorSelectedItemDetailedDescription"};
-	CrcString const selectedItemRequirements{"status|vendorSelectedItemRequirements"};
-	CrcString const selectedItemModifications{"status|vendorSelectedItemModifications"};
 
 	CrcString const selectRootCategory{"status|VendorSelectRootCategory"};
 	CrcString const back{"status|VendorBack"};
@@ -268,6 +274,12 @@ VendorUiHelper::VendorUiHelper(UiParameterInterface & /*host*/, std::shared_ptr<
 	m_heldPacks(),
 	m_heldLootTables(),
 	m_heldItemTemplates(),
+	m_labels(vendorRowFamilies()),
+	m_rowsCategory(nullptr),
+	m_rowsPrunings(0),
+	m_rows(),
+	m_specialTestRecord(nullptr),
+	m_isSpecialItem(false),
 	m_representativeRecord(nullptr),
 	m_representativeLevel(0),
 	m_representative(),
@@ -318,13 +330,18 @@ VendorUiHelper::~VendorUiHelper()
 
 bool VendorUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = vendorRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
-	Labels const & l = labels();
 	if (row.family >= 0)
 	{
-		VendorItem const * const record = getItemRecord(row.row);
+		if (row.family == F_itemSelected)
+		{
+			out = row.row == m_selectedItem;
+			return true;
+		}
+		ItemRow * const item = findRow(row.row);
+		VendorItem const * const record = item ? item->record : nullptr;
 		switch (row.family)
 		{
 		case F_itemAffordableWithGold:
@@ -347,156 +364,205 @@ bool VendorUiHelper::getBoolean(CrcString const & label, bool & out)
 			out = record && record->featured;
 			return true;
 		case F_itemOwned:
-			out = record && m_session->ownsItemTemplate(getItemTemplate(record));
+			out = record && m_session->ownsItemTemplate(getRowTemplate(*item));
 			return true;
 		case F_itemIsUpgrade:
 		{
-			std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(record);
+			std::shared_ptr<ItemTemplate const> const & itemTemplate = item ? getRowTemplate(*item) : cs_noTemplate;
 			Object * const player = m_session->getPlayer().get();
 			out = itemTemplate && player && itemTemplate->isUpgradeFor(*player);
 			return true;
 		}
-		case F_itemSelected:
-			out = row.row == m_selectedItem;
-			return true;
 		default:
 			return false;
 		}
 	}
 
-	if (UiHelperLabels::hasPrefix(label, cs_isVendorPrefix))
+	if (row.exact < 0)
 	{
+		if (!UiHelperLabels::hasPrefix(label, cs_isVendorPrefix))
+			return false;
 		out = m_vendor && isVendorName(UiHelperLabels::getTail(label, cs_isVendorPrefix), m_vendor->getName().getStdString());
 		return true;
 	}
+	if (row.exact > W_previousItemExists)
+		return false;
 	VendorCategory const & current = getCurrentCategory();
-	if (label == l.canBack)
-		out = m_categoryStack.size() > 1;
-	else if (label == l.showCategory)
-		out = current.getNumberOfChildren() > 0;
-	else if (label == l.showItem)
-		out = current.getNumberOfItems() > 0;
-	else if (label == l.hasCategoryDescription)
-		out = !getCategoryDescription(current).empty();
-	else if (label == l.nextItemExists)
-		out = m_selectedItem < current.getNumberOfItems() - 1;
-	else if (label == l.previousItemExists)
-		out = m_selectedItem > 0;
-	else
+	ItemRow * const selected = findRow(m_selectedItem);
+	VendorItem const * const record = selected ? selected->record : nullptr;
+	switch (row.exact)
 	{
-		VendorItem const * const record = getSelectedRecord();
-		if (label == l.selectedItemAvailable)
-			out = record != nullptr;
-		else if (label == l.canPurchaseWithGold)
-			out = record && record->goldCost != 0;
-		else if (label == l.canPurchaseWithPlatinum)
-			out = record && canPurchaseWithPlatinum(*record);
-		else if (label == l.affordableWithGold)
-			out = record && m_session->getPlayer() && getPlayerGold() >= record->goldCost;
-		else if (label == l.affordableWithPlatinum)
-			out = record && m_session->getPlatinumAvailable() >= record->platinumCost;
-		else if (label == l.renderAvatar)
-			out = record && record->renderAvatar;
-		else if (label == l.showAvatarStatistics)
-			out = record && record->showAvatarStatistics;
-		else if (label == l.showPotions)
-			out = record && record->showPotions;
-		else if (label == l.featured)
-			out = record && record->featured;
-		else if (label == l.onSale)
-			out = record && ((record->originalPlatinumCost != 0 && record->originalPlatinumCost != record->platinumCost) || (record->originalGoldCost != 0 && record->originalGoldCost != record->goldCost));
-		else if (label == l.owned)
-			out = record && m_session->ownsItemTemplate(getItemTemplate(record));
-		else if (label == l.repurchasable)
-			out = record && isRepurchasable(*record);
-		else if (label == l.hasDetailedDescription)
-		{
-			std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(record);
-			out = itemTemplate && !itemTemplate->getDetailedDescription().empty();
-		}
-		else if (label == l.isUpgrade)
-		{
-			std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(record);
-			Object * const player = m_session->getPlayer().get();
-			out = itemTemplate && player && itemTemplate->isUpgradeFor(*player);
-		}
-		else
-			return false;
+	case W_canBack:
+		out = m_categoryStack.size() > 1;
+		break;
+	case W_showCategory:
+		out = current.getNumberOfChildren() > 0;
+		break;
+	case W_showItem:
+		out = current.getNumberOfItems() > 0;
+		break;
+	case W_hasCategoryDescription:
+		out = !getCategoryDescription(current).empty();
+		break;
+	case W_nextItemExists:
+		out = m_selectedItem < current.getNumberOfItems() - 1;
+		break;
+	case W_previousItemExists:
+		out = m_selectedItem > 0;
+		break;
+	case W_selectedItemAvailable:
+		out = record != nullptr;
+		break;
+	case W_canPurchaseWithGold:
+		out = record && record->goldCost != 0;
+		break;
+	case W_canPurchaseWithPlatinum:
+		out = record && canPurchaseWithPlatinum(*record);
+		break;
+	case W_affordableWithGold:
+		out = record && m_session->getPlayer() && getPlayerGold() >= record->goldCost;
+		break;
+	case W_affordableWithPlatinum:
+		out = record && m_session->getPlatinumAvailable() >= record->platinumCost;
+		break;
+	case W_renderAvatar:
+		out = record && record->renderAvatar;
+		break;
+	case W_showAvatarStatistics:
+		out = record && record->showAvatarStatistics;
+		break;
+	case W_showPotions:
+		out = record && record->showPotions;
+		break;
+	case W_featured:
+		out = record && record->featured;
+		break;
+	case W_onSale:
+		out = record && ((record->originalPlatinumCost != 0 && record->originalPlatinumCost != record->platinumCost) || (record->originalGoldCost != 0 && record->originalGoldCost != record->goldCost));
+		break;
+	case W_owned:
+		out = record && m_session->ownsItemTemplate(getRowTemplate(*selected));
+		break;
+	case W_repurchasable:
+		out = record && isRepurchasable(*record);
+		break;
+	case W_hasDetailedDescription:
+	{
+		std::shared_ptr<ItemTemplate const> const & itemTemplate = selected ? getRowTemplate(*selected) : cs_noTemplate;
+		out = itemTemplate && !itemTemplate->getDetailedDescription().empty();
+		break;
+	}
+	case W_isUpgrade:
+	{
+		std::shared_ptr<ItemTemplate const> const & itemTemplate = selected ? getRowTemplate(*selected) : cs_noTemplate;
+		Object * const player = m_session->getPlayer().get();
+		out = itemTemplate && player && itemTemplate->isUpgradeFor(*player);
+		break;
+	}
+	default:
+		return false;
 	}
 	return true;
 }
 
 bool VendorUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = vendorRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
-	Labels const & l = labels();
-	VendorCategory const & current = getCurrentCategory();
-	if (row.family == F_categoryIcon)
+	switch (row.family)
 	{
-		if (std::shared_ptr<VendorCategory> const child = current.getChild(row.row))
+	case F_categoryIcon:
+		if (std::shared_ptr<VendorCategory> const child = getCurrentCategory().getChild(row.row))
 			out = getCategoryIcon(*child);
+		return true;
+	case F_itemIcon:
+		if (ItemRow * const item = findRow(row.row))
+			out = getRowIcon(*item);
+		else
+			out.reset();
+		return true;
+	case -1:
+		break;
+	default:
+		return false;
 	}
-	else if (row.family == F_itemIcon)
-		out = getItemIcon(getItemRecord(row.row));
-	else if (row.family >= 0)
-		return false;
-	else if (label == l.characterIcon)
+	switch (row.exact)
+	{
+	case W_characterIcon:
 		out = m_characterIcon;
-	else if (label == l.portrait)
+		return true;
+	case W_portrait:
 		out = m_vendorPortrait;
-	else if (label == l.categoryIcon)
-		out = getCategoryIcon(current);
-	else if (label == l.selectedItemIcon)
-		out = getItemIcon(getSelectedRecord());
-	else
+		return true;
+	case W_categoryIcon:
+		out = getCategoryIcon(getCurrentCategory());
+		return true;
+	case W_selectedItemIcon:
+		if (ItemRow * const item = findRow(m_selectedItem))
+			out = getRowIcon(*item);
+		else
+			out.reset();
+		return true;
+	default:
 		return false;
-	return true;
+	}
 }
 
 bool VendorUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = vendorRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
-	Labels const & l = labels();
 	if (row.family == F_itemPlatinumCost || row.family == F_itemGoldCost)
 	{
-		VendorItem const * const record = getItemRecord(row.row);
+		ItemRow const * const item = findRow(row.row);
+		VendorItem const * const record = item ? item->record : nullptr;
 		out = !record ? 0 : row.family == F_itemPlatinumCost ? record->platinumCost : record->goldCost;
 		return true;
 	}
 	if (row.family >= 0)
 		return false;
-	VendorCategory const & current = getCurrentCategory();
-	VendorItem const * const record = getSelectedRecord();
-	if (label == l.numberOfCategories)
-		out = current.getNumberOfChildren();
-	else if (label == l.numberOfItems)
-		out = current.getNumberOfItems();
-	else if (label == l.selectedCategory || label == l.selectedItem)
+	switch (row.exact)
+	{
+	case W_numberOfCategories:
+		out = getCurrentCategory().getNumberOfChildren();
+		return true;
+	case W_numberOfItems:
+		out = getCurrentCategory().getNumberOfItems();
+		return true;
+	case W_selectedCategory:
+	case W_selectedItem:
 		out = -1;
-	else if (label == l.platinumCost)
-		out = record ? record->platinumCost : 0;
-	else if (label == l.originalPlatinumCost)
-		out = record ? record->originalPlatinumCost : 0;
-	else if (label == l.goldCost)
-		out = record ? record->goldCost : 0;
-	else if (label == l.originalGoldCost)
-		out = record ? record->originalGoldCost : 0;
-	else
+		return true;
+	case W_platinumCost:
+	case W_originalPlatinumCost:
+	case W_goldCost:
+	case W_originalGoldCost:
+		break;
+	default:
 		return false;
+	}
+	ItemRow const * const selected = findRow(m_selectedItem);
+	VendorItem const * const record = selected ? selected->record : nullptr;
+	if (!record)
+		out = 0;
+	else if (row.exact == W_platinumCost)
+		out = record->platinumCost;
+	else if (row.exact == W_originalPlatinumCost)
+		out = record->originalPlatinumCost;
+	else if (row.exact == W_goldCost)
+		out = record->goldCost;
+	else
+		out = record->originalGoldCost;
 	return true;
 }
 
 bool VendorUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = vendorRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
-	Labels const & l = labels();
-	VendorCategory const & current = getCurrentCategory();
 	switch (row.family)
 	{
 	case F_vendorName:
@@ -504,14 +570,15 @@ bool VendorUiHelper::getString(CrcString const & label, std::string const * & ou
 			out = &m_vendorNames[static_cast<size_t>(row.row)].getStdString();
 		return true;
 	case F_categoryName:
-		if (std::shared_ptr<VendorCategory> const child = current.getChild(row.row))
+		if (std::shared_ptr<VendorCategory> const child = getCurrentCategory().getChild(row.row))
 			out = &getCategoryName(*child, label);
 		return true;
 	case F_itemName:
 	case F_itemDescription:
 	case F_itemRequirements:
 	{
-		std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(getItemRecord(row.row));
+		ItemRow * const item = findRow(row.row);
+		std::shared_ptr<ItemTemplate const> const & itemTemplate = item ? getRowTemplate(*item) : cs_noTemplate;
 		if (!itemTemplate)
 			return true;
 		if (row.family == F_itemName)
@@ -522,38 +589,50 @@ bool VendorUiHelper::getString(CrcString const & label, std::string const * & ou
 			out = answerText(ItemRequirementsText::get(itemTemplate, m_session->getPlayer()));
 		return true;
 	}
-	default:
+	case -1:
 		break;
-	}
-	if (row.family >= 0)
+	default:
 		return false;
+	}
 
-	if (label == l.categoryPath)
+	switch (row.exact)
+	{
+	case W_categoryPath:
 		out = &m_categoryPath;
-	else if (label == l.categoryName)
-		out = &getCategoryName(current, label);
-	else if (label == l.categoryDescription)
-		out = &getCategoryDescription(current);
-	else if (label == l.selectedItemName || label == l.selectedItemDescription || label == l.selectedItemDetailedDescription)
+		return true;
+	case W_categoryName:
+		out = &getCategoryName(getCurrentCategory(), label);
+		return true;
+	case W_categoryDescription:
+		out = &getCategoryDescription(getCurrentCategory());
+		return true;
+	case W_selectedItemName:
+	case W_selectedItemDescription:
+	case W_selectedItemDetailedDescription:
 	{
-		if (std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(getSelectedRecord()))
-			out = label == l.selectedItemName ? &itemTemplate->getName() : label == l.selectedItemDescription ? &itemTemplate->getDescription() : &itemTemplate->getDetailedDescription();
+		ItemRow * const item = findRow(m_selectedItem);
+		if (std::shared_ptr<ItemTemplate const> const & itemTemplate = item ? getRowTemplate(*item) : cs_noTemplate)
+			out = row.exact == W_selectedItemName ? &itemTemplate->getName() : row.exact == W_selectedItemDescription ? &itemTemplate->getDescription() : &itemTemplate->getDetailedDescription();
+		return true;
 	}
-	else if (label == l.selectedItemRequirements || label == l.selectedItemModifications)
+	case W_selectedItemRequirements:
+	case W_selectedItemModifications:
 	{
-		VendorItem const * const record = getSelectedRecord();
-		std::shared_ptr<ItemTemplate const> const representative = record ? getRepresentativeTemplate(*record) : nullptr;
+		ItemRow const * const item = findRow(m_selectedItem);
+		VendorItem const * const record = item ? item->record : nullptr;
+		std::shared_ptr<ItemTemplate const> const & representative = record ? getRepresentativeTemplate(*record) : cs_noTemplate;
 		if (representative)
-			out = label == l.selectedItemModifications ? &representative->getExpandedDescription() : answerText(ItemRequirementsText::get(representative, m_session->getPlayer()));
+			out = row.exact == W_selectedItemModifications ? &representative->getExpandedDescription() : answerText(ItemRequirementsText::get(representative, m_session->getPlayer()));
+		return true;
 	}
-	else
+	default:
 		return false;
-	return true;
+	}
 }
 
 bool VendorUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	UiHelperLabels::RowFamilies::Row const row = vendorRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_labels.find(label);
 	if (!row.inDomain)
 		return false;
 	Labels const & l = labels();
@@ -685,7 +764,7 @@ void VendorUiHelper::openPath(std::string const & text)
 std::shared_ptr<ItemTemplate const> const & VendorUiHelper::getSelectedItemTemplate(bool const purchasableOnly) const
 {
 	VendorItem const * const record = getSelectedRecord();
-	m_selectedTemplateAnswer = record && (!purchasableOnly || record->goldCost != 0 || canPurchaseWithPlatinum(*record)) ? getItemTemplate(record) : nullptr;
+	m_selectedTemplateAnswer = record && (!purchasableOnly || record->goldCost != 0 || canPurchaseWithPlatinum(*record)) ? getRowTemplate(m_selectedItem) : nullptr;
 	return m_selectedTemplateAnswer;
 }
 
@@ -697,7 +776,7 @@ std::string const & VendorUiHelper::getCategoryPath() const { return m_categoryP
 
 // ======================================================================
 
-VendorCategory const & VendorUiHelper::getCurrentCategory() const
+inline VendorCategory const & VendorUiHelper::getCurrentCategory() const
 {
 	return m_categoryStack.empty() || !m_categoryStack.back() ? getNoCategory() : *m_categoryStack.back();
 }
@@ -707,10 +786,61 @@ int32 VendorUiHelper::getRecordIndex(int32 const index) const
 	return getCurrentCategory().getItemIndex(index);
 }
 
+inline std::vector<VendorUiHelper::ItemRow> & VendorUiHelper::getRows() const
+{
+	VendorCategory const & current = getCurrentCategory();
+	if (m_rowsCategory != &current || m_rowsPrunings != VendorLoading::sharedVendorPrunings())
+		makeRows(current);
+	return m_rows;
+}
+
+void VendorUiHelper::makeRows(VendorCategory const & current) const
+{
+	m_rowsCategory = &current;
+	m_rowsPrunings = VendorLoading::sharedVendorPrunings();
+	int const count = current.getNumberOfItems();
+	m_rows.assign(static_cast<size_t>(std::max(count, 0)), ItemRow());
+	for (int index = 0; index < count; ++index)
+	{
+		int32 const record = current.getItemIndex(index);
+		if (m_vendor && record >= 0 && record < m_vendor->getNumberOfItems())
+			m_rows[static_cast<size_t>(index)].record = &m_vendor->getItem(record);
+	}
+}
+
+inline VendorUiHelper::ItemRow * VendorUiHelper::findRow(int32 const index) const
+{
+	std::vector<ItemRow> & rows = getRows();
+	return UiHelperLabels::isInList(index, rows.size()) ? &rows[static_cast<size_t>(index)] : nullptr;
+}
+
 VendorItem const * VendorUiHelper::getItemRecord(int32 const index) const
 {
-	int32 const record = getRecordIndex(index);
-	return m_vendor && record >= 0 && record < m_vendor->getNumberOfItems() ? &m_vendor->getItem(record) : nullptr;
+	ItemRow const * const row = findRow(index);
+	return row ? row->record : nullptr;
+}
+
+std::shared_ptr<ItemTemplate const> const & VendorUiHelper::getRowTemplate(ItemRow & row) const
+{
+	if (!row.itemTemplate)
+		row.itemTemplate = &getItemTemplate(row.record);
+	return *row.itemTemplate;
+}
+
+std::shared_ptr<ItemTemplate const> const & VendorUiHelper::getRowTemplate(int32 const index) const
+{
+	ItemRow * const row = findRow(index);
+	return row ? getRowTemplate(*row) : cs_noTemplate;
+}
+
+std::shared_ptr<UiImage const> const & VendorUiHelper::getRowIcon(ItemRow & row)
+{
+	if (!row.iconRead)
+	{
+		row.icon = getItemIcon(getRowTemplate(row));
+		row.iconRead = true;
+	}
+	return row.icon;
 }
 
 VendorItem const * VendorUiHelper::getSelectedRecord() const
@@ -735,10 +865,16 @@ std::shared_ptr<ItemTemplate const> const & VendorUiHelper::getItemTemplate(Vend
 
 // A pack's statistics come from its last entry marked for them: its own template, or the first
 // item of the loot table its level loot table gives at the player's level.
-std::shared_ptr<ItemTemplate const> VendorUiHelper::getRepresentativeTemplate(VendorItem const & record)
+std::shared_ptr<ItemTemplate const> const & VendorUiHelper::getRepresentativeTemplate(VendorItem const & record)
 {
 	CrcString const & name = record.itemTemplateFileName;
-	if (!ItemTemplateList::isVirtualItem(name))
+	// Whether the name is a special item's is read once for the record asked last.
+	if (m_specialTestRecord != &record)
+	{
+		m_specialTestRecord = &record;
+		m_isSpecialItem = ItemTemplateList::isVirtualItem(name);
+	}
+	if (!m_isSpecialItem)
 		return fetchTemplate(name);
 	Object * const player = m_session->getPlayer().get();
 	int32 const level = player ? GetLevelQuery::query(*player, 0) : 1;
@@ -777,7 +913,7 @@ std::shared_ptr<ItemTemplate const> VendorUiHelper::getRepresentativeTemplate(Ve
 	m_representativeRecord = &record;
 	m_representativeLevel = level;
 	m_representative = result;
-	return result;
+	return m_representative;
 }
 
 bool VendorUiHelper::isRepurchasable(VendorItem const & record) const
@@ -834,9 +970,8 @@ std::shared_ptr<UiImage const> VendorUiHelper::getCategoryIcon(VendorCategory co
 	return icon ? icon->getImage() : nullptr;
 }
 
-std::shared_ptr<UiImage const> VendorUiHelper::getItemIcon(VendorItem const * const record)
+std::shared_ptr<UiImage const> VendorUiHelper::getItemIcon(std::shared_ptr<ItemTemplate const> const & itemTemplate)
 {
-	std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(record);
 	if (!itemTemplate || itemTemplate->getIcon().isEmpty())
 		return nullptr;
 	std::shared_ptr<Icon const> const icon = m_itemIcons.fetch(itemTemplate->getIcon());
@@ -932,7 +1067,7 @@ void VendorUiHelper::purchase(bool const platinum)
 	if (!m_vendor || (m_busyCode && *m_busyCode != 0))
 		return;
 	VendorItem const * const record = getSelectedRecord();
-	std::shared_ptr<ItemTemplate const> const & itemTemplate = getItemTemplate(record);
+	std::shared_ptr<ItemTemplate const> const & itemTemplate = getRowTemplate(m_selectedItem);
 	if (!itemTemplate)
 		return;
 	CrcString const & vendorName = m_vendor->getName();

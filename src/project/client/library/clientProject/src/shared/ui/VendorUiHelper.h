@@ -26,6 +26,11 @@ class Vendor;
 class VendorCategory;
 struct VendorItem;
 
+namespace UiHelperLabels
+{
+	class RowFamilies;
+}
+
 // The status screen's shop, labels of the domain "status": one vendor's wares by category
 // (the vendor's name is the first ":"-piece of the text it is made with, loaded as
 // VendorLoading says), the selected item's costs, texts and switches, and the purchases with
@@ -89,21 +94,40 @@ private:
 	struct Labels;
 	static Labels const & labels();
 
+	// A row of the current category's items: its record, and its template and icon once asked.
+	struct ItemRow
+	{
+		VendorItem const * record = nullptr;
+		std::shared_ptr<ItemTemplate const> const * itemTemplate = nullptr;
+		bool iconRead = false;
+		std::shared_ptr<UiImage const> icon;
+	};
+
 	VendorCategory const & getCurrentCategory() const;
+	// The current category's rows, made again when the category changed or a load pruned the
+	// shared vendors.
+	std::vector<ItemRow> & getRows() const;
+	void makeRows(VendorCategory const & current) const;
+	// Row index of the current category, or null.
+	ItemRow * findRow(int32 index) const;
 	// The record of item index of the current category, or null.
 	VendorItem const * getItemRecord(int32 index) const;
+	// The template of a row, or of item index of the current category (empty outside the items).
+	std::shared_ptr<ItemTemplate const> const & getRowTemplate(ItemRow & row) const;
+	std::shared_ptr<ItemTemplate const> const & getRowTemplate(int32 index) const;
+	std::shared_ptr<UiImage const> const & getRowIcon(ItemRow & row);
 	int32 getRecordIndex(int32 index) const;
 	VendorItem const * getSelectedRecord() const;
 	std::shared_ptr<ItemTemplate const> const & fetchTemplate(CrcString const & name) const;
 	std::shared_ptr<ItemTemplate const> const & getItemTemplate(VendorItem const * record) const;
-	std::shared_ptr<ItemTemplate const> getRepresentativeTemplate(VendorItem const & record);
+	std::shared_ptr<ItemTemplate const> const & getRepresentativeTemplate(VendorItem const & record);
 	bool isRepurchasable(VendorItem const & record) const;
 	bool canPurchaseWithPlatinum(VendorItem const & record) const;
 	int32 getPlayerGold() const;
 	std::string const & getCategoryName(VendorCategory const & category, CrcString const & label);
 	std::string const & getCategoryDescription(VendorCategory const & category) const;
 	std::shared_ptr<UiImage const> getCategoryIcon(VendorCategory const & category);
-	std::shared_ptr<UiImage const> getItemIcon(VendorItem const * record);
+	std::shared_ptr<UiImage const> getItemIcon(std::shared_ptr<ItemTemplate const> const & itemTemplate);
 	std::string const * answerText(std::string const & text);
 
 	void setStateIndex(int32 index) const;
@@ -135,6 +159,14 @@ private:
 	std::set<std::shared_ptr<LevelLootTable const>> m_heldLootTables;
 	// The held templates by the name they were fetched under.
 	mutable std::map<CrcString, std::shared_ptr<ItemTemplate const>> m_heldItemTemplates;
+	// The page's labels as read, one table for all vendor helpers.
+	UiHelperLabels::RowFamilies & m_labels;
+	mutable VendorCategory const * m_rowsCategory;
+	mutable uint32 m_rowsPrunings;
+	mutable std::vector<ItemRow> m_rows;
+	// The record last asked for its representative, and whether it names a special item.
+	VendorItem const * m_specialTestRecord;
+	bool m_isSpecialItem;
 	// The last representative asked: its record and the level it was found for.
 	VendorItem const * m_representativeRecord;
 	int32 m_representativeLevel;
