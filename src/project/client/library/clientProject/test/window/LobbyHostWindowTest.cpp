@@ -10,8 +10,6 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionProgressEvents.h"
-#include "shared/mission/MissionTemplateList.h"
-#include "shared/mission/MissionTypeTable.h"
 #include "shared/object/Object.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/ui/scene/UiSceneTemplate.h"
@@ -299,17 +297,7 @@ TEST_F(LobbyHostWindowTest, theSelectedCampaignsSceneShowsAtOnceAndItsPageOnTheN
 	m_data.writeFile("mission/m.mis", MissionTestFiles::makeMission(MissionTestFiles::Mission()).toIff());
 	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName,
 		MissionTestFiles::makeCampaignTable({{"marsh", 1, "", cs_hostMarshScene, {{{"m", "mission/m.mis"}}}}, {"highlands", 1, "", "", {{{"m", "mission/m.mis"}}}}}).toIff());
-	DataFileBuilder types;
-	types.form("MTYP").form("0000").chunk("DATA").str("story").str("Story").str("Hunting").str("").end().end().end();
-	m_data.writeFile(MissionTypeTable::cms_fileName, types.toIff());
-	std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-	auto const installed = [&names](char const * const name) { return std::find(names.begin(), names.end(), name) != names.end(); };
-	if (!installed("MissionTypeTable"))
-		MissionTypeTable::install();
-	DungeonTablesTestKitNamespace::runEntry("MissionTypeTable");
-	if (!installed("DungeonCategoryMissionsTable"))
-		DungeonCategoryMissionsTable::install();
-	MissionTemplateList::install();
+	installMissionTables(m_data);
 	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
 	CrcString const campaignSelect("-shared:campaign_select");
 	CrcString const missionSelect("-shared:mission_select");
