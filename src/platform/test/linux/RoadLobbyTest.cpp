@@ -4,13 +4,17 @@
 // returns to the lobby; "Quick join" enters the kit's crypt through its story page; and a
 // refused quick join shows its notice, then the host window. Drawn with GL, the lobby's page
 // lies over the character's scene, and the waiting page over both while a town entry is pending;
-// so does the join page, with the waiting page over it while its list is requested.
+// so does the join page, with the waiting page over it while its list is requested. The world
+// map opens from the lobby and by the game window's command, outside a game, in the town and in
+// the crypt; each asks the zone server for what its buttons say, leaving a game first. Drawn
+// with GL, a drag moves the map's campaigns, which a map opened again shows where they were left.
 #include "RoadTestFixture.h"
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/core/GameSettings.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/window/MapWindow.h"
 #include "shared/window/StoryWindow.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
@@ -53,6 +57,14 @@ namespace RoadLobbyTestNamespace
 		size_t leaves = 0;
 		size_t clockAnswers = 0;
 		bool done = false;
+		// The map's road: the road's signals, and the kinds of the requests each map sent
+		// (outside a game, in the town, in the crypt) up to the one the server answers.
+		std::atomic<bool> lobbyAgain{false};
+		std::atomic<bool> mapWaiting{false};
+		std::atomic<bool> inTown{false};
+		std::atomic<bool> inCrypt{false};
+		std::vector<std::vector<std::string>> mapRequests;
+		std::string mapQuickJoin;
 	};
 
 	// The zone's side: every frame read answers the clock requests open; frames are taken in
@@ -139,7 +151,7 @@ namespace RoadLobbyTestNamespace
 
 		// The clock requests the zone login took, answered first; the account's character, the
 		// login's success and the player; then the lobby's requests.
-		bool reachLobby(std::vector<ZoneFrame> const & extraFrames = {})
+		bool reachLobby(std::vector<ZoneFrame> const & extraFrames = {}, std::string const & gameId = ZoneFrames::makeId(0x30))
 		{
 			for (uint32_t const time : m_zone.getClockRequestTimes())
 			{
@@ -148,7 +160,7 @@ namespace RoadLobbyTestNamespace
 				++m_heard.clockAnswers;
 			}
 			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
-			for (ZoneFrame const & frame : playerFrames())
+			for (ZoneFrame const & frame : playerFrames(0, gameId))
 				frames.push_back(frame);
 			frames.insert(frames.end(), extraFrames.begin(), extraFrames.end());
 			return m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) && answerLobby();
@@ -264,6 +276,70 @@ namespace RoadLobbyTestNamespace
 			if (!there.waitFor(secondHeard.inWorld) || !second.send(ZoneFrames::showStatusWindow("lobby_join", commandArgument, 0, 0)))
 				return false;
 			if (!there.until("LeaveDungeon") || !there.until("JoinDungeon", &m_heard.joinDungeon.emplace_back()))
+				return false;
+			m_heard.done = true;
+			return true;
+		}
+
+		// Frames up to the first of that kind, its payload kept; the kinds a map sends on its
+		// way out noted in order.
+		bool untilNoting(char const * const wireName, std::vector<std::string> & noted, std::string * const payload = nullptr)
+		{
+			WireFrame frame;
+			while (next(frame))
+			{
+				for (char const * const kind : {"LeaveDungeon", "EnterTowne", "JoinDungeon"})
+					if (frame.type == wireTypeId(kind))
+						noted.push_back(kind);
+				if (frame.type == wireTypeId(wireName))
+				{
+					if (payload)
+						*payload = frame.payload;
+					return true;
+				}
+			}
+			return false;
+		}
+
+		// The game window's map command, once the road saw the flag.
+		bool openMapAfter(std::atomic<bool> & flag)
+		{
+			return waitFor(flag) && m_zone.send(ZoneFrames::showStatusWindow("map", "", 0, 0));
+		}
+
+		// The lobby outside a game, answered twice (the map's way back opens it again); the
+		// map of the window command there, whose way back asks for the town; in the town, the
+		// map's quick join into the crypt; in the crypt, the map's town entry.
+		bool runMap()
+		{
+			if (!reachLobby({}, std::string(16, '\0')) || !answerLobby())
+				return false;
+			m_heard.gameWindowWaiting = false;
+			if (!openMapAfter(m_heard.lobbyAgain) || !untilNoting("EnterTowne", m_heard.mapRequests.emplace_back(), &m_heard.enterTowne.emplace_back()))
+				return false;
+			if (!waitFor(m_heard.mapWaiting) || !enter(DungeonKitFiles::cms_townDungeonName))
+				return false;
+			m_heard.mapWaiting = false;
+			m_heard.gameWindowWaiting = false;
+			if (!openMapAfter(m_heard.inTown) || !untilNoting("JoinDungeon", m_heard.mapRequests.emplace_back(), &m_heard.mapQuickJoin))
+				return false;
+			if (!waitFor(m_heard.mapWaiting) || !enter(DungeonKitFiles::cms_cryptDungeonName))
+				return false;
+			m_heard.mapWaiting = false;
+			m_heard.gameWindowWaiting = false;
+			if (!openMapAfter(m_heard.inCrypt) || !untilNoting("EnterTowne", m_heard.mapRequests.emplace_back(), &m_heard.enterTowne.emplace_back()))
+				return false;
+			if (!waitFor(m_heard.mapWaiting) || !enter(DungeonKitFiles::cms_townDungeonName))
+				return false;
+			m_heard.done = true;
+			return true;
+		}
+
+		// The lobby answered twice (the map's way back opens it again), then the map's quick
+		// join left pending while the road looks at the map.
+		bool runUntilMapQuickJoin()
+		{
+			if (!reachLobby() || !answerLobby() || !until("JoinDungeon", &m_heard.mapQuickJoin) || !waitFor(m_heard.mapWaiting))
 				return false;
 			m_heard.done = true;
 			return true;
@@ -414,6 +490,90 @@ namespace RoadLobbyTestNamespace
 		return games;
 	}
 
+	// What a map showed as it opened: where it returns to, its selection, whether the player
+	// was in a game.
+	struct MapSeen
+	{
+		std::string returnName;
+		std::string selected;
+		bool inGame = false;
+	};
+
+	void seeMap(Window & window, MapSeen & seen)
+	{
+		MapWindow & map = static_cast<MapWindow &>(window);
+		seen.returnName = map.getReturnName();
+		seen.selected = map.getSelected().getStdString();
+		seen.inGame = map.getSession()->getZoneInstanceId().isValid();
+	}
+
+	bool mapWaits(Window & window)
+	{
+		return static_cast<MapWindow &>(window).isWaiting();
+	}
+
+	// The world view with the player in the world of that dungeon.
+	RoadDriver::Condition inWorldOf(char const * const dungeon)
+	{
+		return [dungeon](Window & window) {
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			return session->getPlayer() && session->getPlayer()->isInWorld() && session->getDungeonTemplate() && session->getDungeonTemplate()->getName() == CrcString(dungeon);
+		};
+	}
+
+	// A frame of the map, read back before the next one draws, with where the page put the
+	// first campaign's button and the waiting page its line, and the program's pan offset.
+	struct MapFrameSeen
+	{
+		std::optional<Picture> picture;
+		PixelRect campaignButton{0, 0, 0, 0};
+		PixelRect waitingLine{0, 0, 0, 0};
+		int32 panX = 1;
+	};
+
+	void seeMapFrame(Window & window, MapFrameSeen & seen)
+	{
+		MapWindow & map = static_cast<MapWindow &>(window);
+		if (OpenGl_FF::getInstance() != nullptr)
+			seen.picture = readBackPicture(cms_glWidth, cms_glHeight);
+		seen.campaignButton = pixelsOfControl(*map.getPage(), "Category_tutorial");
+		if (std::shared_ptr<UiPage> const waiting = map.getStaticData()->getWaitingPage())
+			seen.waitingLine = pixelsOfControl(*waiting, "Waiting");
+		seen.panX = MapWindow::getPanX();
+	}
+
+	bool insideOf(PixelRect const & r, int const x, int const y)
+	{
+		return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+	}
+
+	// A drag to the left by that many pixels from a point of the map where no control of its
+	// own lies (only the dragged area), a step a frame.
+	void dragMapLeft(RoadDriver & road, ScriptedInput & input, Window & window, int const distance)
+	{
+		UiPage const & page = *static_cast<MapWindow &>(window).getPage();
+		std::vector<PixelRect> taken;
+		for (std::shared_ptr<UiControl> const & control : page.getControls())
+			if (control && control->getName() != CrcString(MapWindow::cms_scrollAreaName))
+				taken.push_back(pixelsOfControl(page, control->getName().getStdString().c_str()));
+		for (char const * const name : {"Category_tutorial", "Category_highlands"})
+			taken.push_back(pixelsOfControl(page, name));
+		for (int y = 10; y < cms_glHeight; y += 20)
+			for (int x = cms_glWidth - 10; x >= distance; x -= 20)
+				if (std::none_of(taken.begin(), taken.end(), [x, y, distance](PixelRect const & r) { return insideOf(r, x, y) || insideOf(r, x - distance / 2, y) || insideOf(r, x - distance, y); }))
+				{
+					float const fx = static_cast<float>(x);
+					float const fy = static_cast<float>(y);
+					float const step = static_cast<float>(distance) / 2.0f;
+					input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, fx, fy, InputSink::TP_began}});
+					input.touches(road.getFrame() + 2, ScriptedInput::H_moved, {{1, fx - step, fy, InputSink::TP_moved}});
+					input.touches(road.getFrame() + 3, ScriptedInput::H_moved, {{1, fx - 2.0f * step, fy, InputSink::TP_moved}});
+					input.touches(road.getFrame() + 4, ScriptedInput::H_ended, {{1, fx - 2.0f * step, fy, InputSink::TP_ended}});
+					return;
+				}
+		ADD_FAILURE() << "the map has no free point to drag from";
+	}
+
 	class RoadLobbyOnGlTest : public RoadLobbyTest
 	{
 	protected:
@@ -549,6 +709,83 @@ TEST_F(RoadLobbyOnGlTest, theJoinPageDrawsOverTheJoinSceneAndTheWaitingPageOverB
 	EXPECT_GT(countOfColour(*waiting.picture, whole, body), 0);
 	EXPECT_GT(countOfColour(*waiting.picture, refreshUpper, buttonUpper), 0);
 	EXPECT_LT(countOfColour(*waiting.picture, pickUpper, buttonUpper), pickUpper.width * pickUpper.height / 4);
+}
+
+TEST_F(RoadLobbyOnGlTest, theMapDrawsItsPageAtTheStoredOffsetAfterADragAndWhenOpenedAgainAndTheWaitingPageOverIt)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	LobbyHeard heard;
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilMapQuickJoin(); });
+	// The offset is the program's; a run before this one in the same process may have left one.
+	MapWindow::resetPan();
+	int const distance = 120;
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	// Input reaches the window before the road's steps look at it: a state seen at two steps
+	// running was the state of the frame drawn between them, which is read back.
+	auto const always = [](Window &) { return true; };
+	auto const panned = [distance](Window &) { return MapWindow::getPanX() == -distance; };
+	road.tap("LobbyMainWindow", "WorldMap", &lobbyAnswered);
+	MapFrameSeen start;
+	road.run("MapWindow", [&](Window & window) {
+		seeMapFrame(window, start);
+		dragMapLeft(road, m_input, window, distance);
+	}, heldTwice(always));
+	MapFrameSeen moved;
+	road.run("MapWindow", [&moved](Window & window) { seeMapFrame(window, moved); }, heldTwice(panned));
+	road.tap("MapWindow", "Back");
+	road.tap("LobbyMainWindow", "WorldMap", &lobbyAnswered);
+	MapFrameSeen reopened;
+	road.run("MapWindow", [&reopened](Window & window) { seeMapFrame(window, reopened); }, heldTwice(panned));
+	road.tap("MapWindow", "QuickJoin");
+	MapFrameSeen waiting;
+	road.run("MapWindow", [&heard, &waiting](Window & window) {
+		seeMapFrame(window, waiting);
+		heard.mapWaiting = true;
+	}, heldTwice(&mapWaits));
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	for (MapFrameSeen const * const seen : {&start, &moved, &reopened, &waiting})
+		ASSERT_TRUE(seen->picture.has_value());
+	ASSERT_GT(start.campaignButton.width, 0);
+	ASSERT_LT(start.campaignButton.width, distance);
+	ASSERT_GT(waiting.waitingLine.width, 0);
+
+	// The drag moved the dragged area, campaign button and all, by its length; a map opened
+	// again shows it where the last one left it.
+	EXPECT_EQ(start.panX, 0);
+	EXPECT_EQ(moved.panX, -distance);
+	EXPECT_EQ(moved.campaignButton.x, start.campaignButton.x - distance);
+	EXPECT_EQ(moved.campaignButton.y, start.campaignButton.y);
+	EXPECT_EQ(reopened.campaignButton.x, moved.campaignButton.x);
+	EXPECT_EQ(waiting.campaignButton.x, moved.campaignButton.x);
+
+	Rgb const buttonUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const white{255, 255, 255};
+	auto upperHalf = [](PixelRect const & r) { return PixelRect{r.x, r.y, r.width, r.height / 2}; };
+	PixelRect const before = upperHalf(start.campaignButton);
+	PixelRect const after = upperHalf(moved.campaignButton);
+	int const quarter = before.width * before.height / 4;
+	// Drawn where the offset puts it, and no longer where it was.
+	EXPECT_GT(countOfColour(*start.picture, before, buttonUpper), quarter);
+	EXPECT_LT(countOfColour(*start.picture, after, buttonUpper), quarter);
+	for (MapFrameSeen const * const seen : {&moved, &reopened})
+	{
+		EXPECT_GT(countOfColour(*seen->picture, after, buttonUpper), quarter);
+		EXPECT_LT(countOfColour(*seen->picture, before, buttonUpper), quarter);
+	}
+	// While the quick join is pending, the waiting page's line is written over the map, which
+	// is still drawn beneath it at the offset.
+	EXPECT_GT(countOfColour(*waiting.picture, waiting.waitingLine, white), countOfColour(*reopened.picture, waiting.waitingLine, white));
+	EXPECT_GT(countOfColour(*waiting.picture, after, buttonUpper), 0);
+	EXPECT_EQ(heard.mapQuickJoin, WireBuilder().str("").raw(std::string(16, '\0')).str("").bytes());
 }
 
 TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefused)
@@ -792,4 +1029,80 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	EXPECT_EQ(crypt.dungeon, DungeonKitFiles::cms_cryptDungeonName);
 	EXPECT_TRUE(crypt.playerInWorld);
 	EXPECT_GT(secondHeard.clockAnswers, 0u);
+}
+
+TEST_F(RoadLobbyTest, theMapOpensByItsOriginsItsWayBackAsksForTheTownAndInTheCryptItLeavesForTheHighlandsTown)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	LobbyHeard heard;
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runMap(); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	// From the lobby: the map returns there.
+	road.tap("LobbyMainWindow", "WorldMap", &lobbyAnswered);
+	MapSeen fromLobby;
+	road.run("MapWindow", [&fromLobby](Window & window) { seeMap(window, fromLobby); });
+	road.tap("MapWindow", "Back");
+	road.run("LobbyMainWindow", [&heard](Window &) { heard.lobbyAgain = true; }, &lobbyAnswered);
+	// The window command's map, outside a game: its way back asks for the town and waits.
+	MapSeen outside;
+	road.run("MapWindow", [&outside](Window & window) { seeMap(window, outside); });
+	road.tap("MapWindow", "Back");
+	road.run("MapWindow", [&heard](Window &) { heard.mapWaiting = true; }, &mapWaits);
+	road.run("LobbyGameWindow", [&heard](Window &) { heard.gameWindowWaiting = true; });
+	road.run("ClientGameServerWindow", [&heard](Window &) { heard.inTown = true; }, inWorldOf(DungeonKitFiles::cms_townDungeonName));
+	// In the town: quick join.
+	MapSeen inTown;
+	road.run("MapWindow", [&inTown](Window & window) { seeMap(window, inTown); });
+	road.tap("MapWindow", "QuickJoin");
+	road.run("MapWindow", [&heard](Window &) { heard.mapWaiting = true; }, &mapWaits);
+	road.run("LobbyGameWindow", [&heard](Window &) { heard.gameWindowWaiting = true; });
+	road.tap("StoryWindow", "Continue");
+	road.run("ClientGameServerWindow", [&heard](Window &) { heard.inCrypt = true; }, inWorldOf(DungeonKitFiles::cms_cryptDungeonName));
+	// In the crypt: the highlands' town.
+	MapSeen inCrypt;
+	road.run("MapWindow", [&inCrypt](Window & window) { seeMap(window, inCrypt); });
+	road.tap("MapWindow", "EnterTowne");
+	std::string lastMapCategory;
+	road.run("MapWindow", [&heard, &lastMapCategory](Window &) {
+		lastMapCategory = GameWindow::getLastMapCategory();
+		heard.mapWaiting = true;
+	}, &mapWaits);
+	road.run("LobbyGameWindow", [&heard](Window &) { heard.gameWindowWaiting = true; });
+	road.waitFor("ClientGameServerWindow", inWorldOf(DungeonKitFiles::cms_townDungeonName));
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	// Opened from the lobby or outside a game, the map selects the table's first campaign; in
+	// the town or the crypt, their campaign, which has the town.
+	EXPECT_EQ(fromLobby.returnName, "lobby_main");
+	EXPECT_EQ(fromLobby.selected, "tutorial");
+	EXPECT_EQ(outside.returnName, "");
+	EXPECT_EQ(outside.selected, "tutorial");
+	EXPECT_FALSE(outside.inGame);
+	EXPECT_EQ(inTown.selected, DungeonKitFiles::cms_highlandsCategoryName);
+	EXPECT_TRUE(inTown.inGame);
+	EXPECT_EQ(inCrypt.returnName, "");
+	EXPECT_EQ(inCrypt.selected, DungeonKitFiles::cms_highlandsCategoryName);
+	EXPECT_TRUE(inCrypt.inGame);
+	// Outside a game the way back asks for the town by an empty name; in a game each map
+	// leaves first: the quick join, then the highlands' town, stored for the join windows.
+	ASSERT_EQ(heard.mapRequests.size(), 3u);
+	EXPECT_EQ(heard.mapRequests[0], std::vector<std::string>{"EnterTowne"});
+	EXPECT_EQ(heard.mapRequests[1], (std::vector<std::string>{"LeaveDungeon", "JoinDungeon"}));
+	EXPECT_EQ(heard.mapRequests[2], (std::vector<std::string>{"LeaveDungeon", "EnterTowne"}));
+	ASSERT_EQ(heard.enterTowne.size(), 2u);
+	EXPECT_EQ(heard.enterTowne[0], WireBuilder().str("").bytes());
+	EXPECT_EQ(heard.mapQuickJoin, WireBuilder().str("").raw(std::string(16, '\0')).str("").bytes());
+	EXPECT_EQ(heard.enterTowne[1], WireBuilder().str(DungeonKitFiles::cms_highlandsCategoryName).bytes());
+	EXPECT_EQ(lastMapCategory, DungeonKitFiles::cms_highlandsCategoryName);
+	// The lobby asked twice: before the map and when the map's way back opened it again.
+	EXPECT_EQ(heard.lobbyRequests.size(), 2u);
 }

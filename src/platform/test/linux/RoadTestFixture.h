@@ -201,10 +201,11 @@ namespace RoadTestNamespace
 	}
 
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
-	// or the one of that template CRC), the player and the prop beside it.
-	inline std::vector<ZoneFrame> playerFrames(uint32_t const dungeonCrc = 0)
+	// or the one of that template CRC; in the game of that id, none when it is all zeros), the
+	// player and the prop beside it.
+	inline std::vector<ZoneFrame> playerFrames(uint32_t const dungeonCrc = 0, std::string const & gameId = ZoneFrames::makeId(0x30))
 	{
-		return {ZoneFrames::zoneSetup(dungeonCrc, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
+		return {ZoneFrames::zoneSetup(dungeonCrc, cs_playerId, gameId, false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
 			ZoneFrames::createObject(cs_propId, wireTypeId(cs_propTemplate), cs_propPosition[0], cs_propPosition[1], cs_propPosition[2], 3, std::string())};
 	}
 

@@ -1,5 +1,6 @@
 #include "starterDataKit/MissionKitFiles.h"
 
+#include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
@@ -116,7 +117,8 @@ std::string MissionKitFiles::makeSampleDungeonMission()
 	return MissionKitFilesNamespace::makeMission({"Into the Tutorial", DungeonKitFiles::cms_tutorialDungeonName, cms_sampleDungeonMissionExperience, cms_sampleDungeonMissionCash});
 }
 
-// Version "0001": the campaign "tutorial" from level 1, one rank of the default mission.
+// Version "0001": the campaign "tutorial" from level 1, one rank of the default mission; its
+// scene is the lobby's, which the host window keeps while the campaign is selected.
 std::string MissionKitFiles::makeCampaignTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
@@ -131,7 +133,7 @@ std::string MissionKitFiles::makeCampaignTable()
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeInt32(1, "levelRequirement");
 		writer.writeString("", "campaignRequirement");
-		writer.writeString("", "ui scene");
+		writer.writeString(ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, "ui scene");
 		writer.exitChunk();
 		writer.insertForm(makeTag("RANK"));
 		writer.insertChunk(makeTag("0001"));

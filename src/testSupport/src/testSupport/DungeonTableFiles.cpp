@@ -51,7 +51,7 @@ DataFileBuilder DungeonTableFiles::makeCategoryTable(std::vector<Category> const
 	tree.form("DCAT").form("0011");
 	for (Category const & c : categories)
 		tree.chunk("DATA").str(c.name).i8(c.visible ? 1 : 0).i8(0).str(c.displayName).str(c.icon).str(c.accessAccountFlag).str(c.accessItemTemplate).str("").str("").str(c.mapTitle).str(c.mapDescription)
-			.str("ui/lobby/host.uip").str(c.mapTowneDungeonTemplate).i32(c.recommendedLevelMinimum).i32(c.recommendedLevelMaximum < 0 ? c.recommendedLevelMinimum : c.recommendedLevelMaximum).end();
+			.str(c.mapUiPage).str(c.mapTowneDungeonTemplate).i32(c.recommendedLevelMinimum).i32(c.recommendedLevelMaximum < 0 ? c.recommendedLevelMinimum : c.recommendedLevelMaximum).end();
 	tree.end().end();
 	return tree;
 }

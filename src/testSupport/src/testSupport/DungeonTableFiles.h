@@ -80,6 +80,8 @@ namespace DungeonTableFiles
 		std::string mapTitle = "";
 		std::string mapDescription = "";
 		std::string mapTowneDungeonTemplate = "";
+		// The page the host window shows for the campaign.
+		std::string mapUiPage = "ui/lobby/host.uip";
 		// -1: the minimum.
 		int32 recommendedLevelMaximum = -1;
 	};

@@ -2,9 +2,13 @@
 #define INCLUDED_DungeonTablesTestKit_H
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/mission/MissionTemplateList.h"
+#include "shared/mission/MissionTypeTable.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/DungeonTableFiles.h"
 #include "testSupport/TestDataKit.h"
 
@@ -36,6 +40,24 @@ namespace DungeonTablesTestKitNamespace
 			if (names[index] == name)
 				ProjectInitializeChain::runEntry(index);
 	}
+}
+
+// The mission tables the campaign lists need: a mission type table of one type ("story")
+// read, the campaign table installed on the game's chain (read by its entry once written), and
+// the mission templates' list.
+inline void installMissionTables(TestDataKit & kit)
+{
+	DataFileBuilder types;
+	types.form("MTYP").form("0000").chunk("DATA").str("story").str("Story").str("Hunting").str("").end().end().end();
+	kit.writeFile(MissionTypeTable::cms_fileName, types.toIff());
+	std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+	auto const installed = [&names](char const * const name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+	if (!installed("MissionTypeTable"))
+		MissionTypeTable::install();
+	DungeonTablesTestKitNamespace::runEntry("MissionTypeTable");
+	if (!installed("DungeonCategoryMissionsTable"))
+		DungeonCategoryMissionsTable::install();
+	MissionTemplateList::install();
 }
 
 // Writes the category table into the kit and reads it as the loading window does.

@@ -133,17 +133,7 @@ namespace MissionUiTestKitNamespace
 			LootTableList::install();
 			LevelLootTableList::install();
 
-			DataFileBuilder types;
-			types.form("MTYP").form("0000").chunk("DATA").str("story").str("Story").str("Hunting").str("").end().end().end();
-			m_data.writeFile(MissionTypeTable::cms_fileName, types.toIff());
-			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			auto const installed = [&names](char const * const name) { return std::find(names.begin(), names.end(), name) != names.end(); };
-			if (!installed("MissionTypeTable"))
-				MissionTypeTable::install();
-			DungeonTablesTestKitNamespace::runEntry("MissionTypeTable");
-			if (!installed("DungeonCategoryMissionsTable"))
-				DungeonCategoryMissionsTable::install();
-			MissionTemplateList::install();
+			installMissionTables(m_data);
 			m_data.writeFile(cs_vault, DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			DungeonTableFiles::Row vault = DungeonTableFiles::row(cs_vault, 2, "forest");
 			vault.playerLimit = 4;

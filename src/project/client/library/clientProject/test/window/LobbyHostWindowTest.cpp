@@ -8,11 +8,22 @@
 #include "shared/message/DungeonMessages.h"
 
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/mission/MissionProgressEvents.h"
+#include "shared/object/Object.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/ui/scene/UiSceneTemplate.h"
+#include "shared/ui/scene/UiSceneTemplateList.h"
+#include "shared/userInterface/UiPageList.h"
+#include "shared/userInterface/UiStateRegistry.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/TestZoneServer.h"
 
+#include "testSupport/MissionTestFiles.h"
+
 #include "../game/DungeonTablesTestKit.h"
+#include "../ui/UiSceneTestKit.h"
 #include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
 
@@ -26,6 +37,9 @@ namespace LobbyHostWindowTestNamespace
 {
 	// The highlands hold seven dungeons, "dungeon/h0" to "dungeon/h6"; "dungeon/h6" is unlisted.
 	int32 const cs_hostHighlandDungeons = 7;
+	// The marsh campaign's own page and scene.
+	char const * const cs_hostMarshPage = "ui/lobby/marsh_campaign.uip";
+	char const * const cs_hostMarshScene = "uiscene/marsh_campaign.ust";
 
 	std::string hostDungeonName(int32 const index)
 	{
@@ -63,6 +77,7 @@ namespace LobbyHostWindowTestNamespace
 			DungeonTableFiles::Category marsh{"marsh"};
 			marsh.displayName = "Marsh";
 			marsh.accessItemTemplate = "item/unlock_marsh.itm";
+			marsh.mapUiPage = cs_hostMarshPage;
 			DungeonTableFiles::Category hidden{"hidden"};
 			hidden.visible = false;
 			loadDungeonTables(m_data, rows, {highlands, hidden, marsh});
@@ -269,6 +284,46 @@ TEST_F(LobbyHostWindowTest, backGoesWhereTheWindowWasOpenedFrom)
 		step();
 		EXPECT_EQ(topName(), c.opened);
 	}
+}
+
+TEST_F(LobbyHostWindowTest, theSelectedCampaignsSceneShowsAtOnceAndItsPageOnTheNextFrame)
+{
+	UiSceneTemplateList::install();
+	m_data.writeFile(cs_hostMarshScene, UiSceneTestKit::makeTemplate(UiSceneTestKit::Fields()));
+	DataFileBuilder page;
+	UiPageTestKit::openPage(page, 480, 320, "");
+	UiPageTestKit::closePage(page);
+	m_data.writeFile(cs_hostMarshPage, page.toXml());
+	m_data.writeFile("mission/m.mis", MissionTestFiles::makeMission(MissionTestFiles::Mission()).toIff());
+	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName,
+		MissionTestFiles::makeCampaignTable({{"marsh", 1, "", cs_hostMarshScene, {{{"m", "mission/m.mis"}}}}, {"highlands", 1, "", "", {{{"m", "mission/m.mis"}}}}}).toIff());
+	installMissionTables(m_data);
+	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
+	CrcString const campaignSelect("-shared:campaign_select");
+	CrcString const missionSelect("-shared:mission_select");
+	UiStateRegistry::setStateIndex(campaignSelect, 2);
+	UiStateRegistry::setStateIndex(missionSelect, 1);
+
+	// The first campaign is the player's at the start: its scene at once, its page asked for.
+	LobbyHostWindow & host = open();
+	ASSERT_TRUE(host.getScene().getSceneTemplate());
+	EXPECT_EQ(host.getScene().getSceneTemplate()->getName().getStdString(), cs_hostMarshScene);
+	EXPECT_EQ(host.getPageName().getStdString(), LobbyHostWindow::cms_pageName);
+	EXPECT_EQ(host.getRequestedPage().getStdString(), cs_hostMarshPage);
+	step();
+	EXPECT_EQ(host.getPageName().getStdString(), cs_hostMarshPage);
+	EXPECT_EQ(host.getPage(), UiPageList::fetch(CrcString(cs_hostMarshPage)));
+	EXPECT_TRUE(host.getRequestedPage().isEmpty());
+	// A newly shown campaign page starts with its lists closed.
+	EXPECT_EQ(UiStateRegistry::getStateIndex(campaignSelect), 0);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(missionSelect), 0);
+
+	// Another campaign without a scene of its own empties the scene; its page comes back.
+	CampaignSelectedEvent::fire(*m_player, CrcString("highlands"), 1);
+	EXPECT_FALSE(host.getScene().getSceneTemplate());
+	step();
+	EXPECT_EQ(host.getPageName().getStdString(), LobbyHostWindow::cms_pageName);
+	EXPECT_EQ(host.getPage(), UiPageList::fetch(CrcString(LobbyHostWindow::cms_pageName)));
 }
 
 TEST_F(LobbyHostWindowTest, hostingWhereThePlayerIsSendsTheDungeonAndPassword)

@@ -397,7 +397,8 @@ TEST_F(MapWindowTest, backGoesToTheReturnWindowTheWorldOrTheTown)
 		bool inGame;
 		char const * opened;
 	};
-	for (Case const & c : {Case{"lobby_main", true, "LobbyMainWindow"}, Case{"", true, "ClientGameServerWindow"}, Case{"", false, "MapWindow"}})
+	// The lobby last: its own requests end with the frame that marks the end of what was sent.
+	for (Case const & c : {Case{"", false, "MapWindow"}, Case{"", true, "ClientGameServerWindow"}, Case{"lobby_main", true, "LobbyMainWindow"}})
 	{
 		SCOPED_TRACE(std::string(c.returnName) + (c.inGame ? " in a game" : " outside"));
 		WindowManager::removeAllWindows();
@@ -409,7 +410,13 @@ TEST_F(MapWindowTest, backGoesToTheReturnWindowTheWorldOrTheTown)
 		EXPECT_EQ(topName(), c.opened);
 		if (!c.inGame)
 		{
-			// Outside a game the map asks for the town and waits; back does nothing more.
+			// Outside a game the map asks for the town, by an empty name, and waits; back does
+			// nothing more.
+			std::vector<WireFrame> frames = received();
+			std::erase_if(frames, [](WireFrame const & frame) { return frame.type != wireTypeId("EnterTowne") && frame.type != wireTypeId("LeaveDungeon"); });
+			ASSERT_EQ(frames.size(), 1u);
+			EXPECT_EQ(frames[0].type, wireTypeId("EnterTowne"));
+			EXPECT_EQ(frames[0].payload, WireBuilder().str("").bytes());
 			EXPECT_TRUE(map.isWaiting());
 			command("map|Back");
 			step();

@@ -24,6 +24,7 @@
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/ui/scene/UiSceneTemplate.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/ImageMotionWindow.h"
@@ -50,6 +51,7 @@
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
+#include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/event/EventContext.h"
 #include "shared/file/FileSystem.h"
@@ -65,6 +67,10 @@ char const * const LobbyHostWindow::cms_lockedIconName = "icon/system/locked.icn
 
 namespace LobbyHostWindowNamespace
 {
+	// The campaign and mission lists of a newly shown campaign page start closed.
+	char const * const cs_hostCampaignSelectState = "-shared:campaign_select";
+	char const * const cs_hostMissionSelectState = "-shared:mission_select";
+
 	// The friend helper's commands are typed on the chat keyboard.
 	int32 const cs_hostFriendTextFlags = ClientBridge::TIF_autocorrection;
 
@@ -88,6 +94,8 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_imageMotionWindow(std::make_shared<ImageMotionWindow>()),
 	m_player(session->getPlayer()),
 	m_page(UiPageList::fetch(CrcString(cms_pageName))),
+	m_pageName(cms_pageName),
+	m_requestedPage(),
 	m_renderer(),
 	m_selectedIcon(fetchIcon(CrcString(cms_selectedIconName))),
 	m_lockedIcon(fetchIcon(CrcString(cms_lockedIconName))),
@@ -156,7 +164,7 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	addHelper(m_gameFlowUiHelper);
 	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, nullptr);
 	addHelper(m_tutorialUiHelper);
-	addHelper(std::make_shared<CampaignUiHelper>(m_session, CampaignUiHelper::CampaignShown()));
+	addHelper(std::make_shared<CampaignUiHelper>(m_session, [this](CrcString const & pageName, CrcString const & sceneName) { onCampaignShown(pageName, sceneName); }));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, m_scene));
 
 	observePlayer(m_player);
@@ -232,6 +240,9 @@ void LobbyHostWindow::updateFrame(float const elapsedSeconds)
 		connection->update(elapsedSeconds);
 	if (isTransitioning())
 		return;
+	showRequestedPage();
+	if (isTransitioning())
+		return;
 	alter(elapsedSeconds);
 	m_session->alterWorld(elapsedSeconds);
 	buildDungeonList();
@@ -258,6 +269,32 @@ void LobbyHostWindow::updateFrame(float const elapsedSeconds)
 		checkConnection();
 		break;
 	}
+}
+
+void LobbyHostWindow::showRequestedPage()
+{
+	if (m_requestedPage.isEmpty())
+		return;
+	UiStateRegistry::setStateIndex(CrcString(cs_hostCampaignSelectState), 0);
+	UiStateRegistry::setStateIndex(CrcString(cs_hostMissionSelectState), 0);
+	WindowEvent added;
+	added.kind = WindowEvent::K_added;
+	handleEvent(added);
+	if (m_requestedPage != m_pageName || !m_page)
+	{
+		m_page = UiPageList::fetch(m_requestedPage);
+		m_pageName = m_requestedPage;
+		UiParameterInterface::activate(m_pageName, m_page, nullptr);
+	}
+	m_requestedPage = CrcString();
+}
+
+void LobbyHostWindow::onCampaignShown(CrcString const & pageName, CrcString const & sceneName)
+{
+	m_requestedPage = pageName;
+	std::shared_ptr<UiSceneTemplate const> const & current = m_scene->getSceneTemplate();
+	if ((current ? current->getName() : CrcString::empty) != sceneName)
+		m_scene->setSceneTemplate(sceneName);
 }
 
 void LobbyHostWindow::checkConnection()

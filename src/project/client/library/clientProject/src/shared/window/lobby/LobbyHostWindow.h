@@ -52,7 +52,8 @@ namespace HudWindowNamespace
 // The player's progress shows at once through its pop-ups: a finished mission iteration (its
 // gold and experience fly from the last touch to the page's "gold_reward_target" and
 // "experience_reward_target"), a level gained, every campaign finished, a mission waiting for
-// its long timer.
+// its long timer. The selected campaign names its page and scene: the scene changes at once,
+// the page on the next frame.
 class LobbyHostWindow : public GameWindow, public UiParameterInterface
 {
 public:
@@ -123,6 +124,11 @@ public:
 	ImageMotionWindow & getImageMotionWindow() const { return *m_imageMotionWindow; }
 	// The player whose progress shows; null without one.
 	std::shared_ptr<Object> const & getObservedPlayer() const { return m_observedPlayer; }
+	// The page shown and the one the selected campaign asked for, shown on the next frame
+	// (empty once shown).
+	CrcString const & getPageName() const { return m_pageName; }
+	CrcString const & getRequestedPage() const { return m_requestedPage; }
+	UiScene & getScene() const { return *m_scene; }
 
 private:
 	LobbyHostWindow(LobbyHostWindow const &) = delete;
@@ -130,6 +136,7 @@ private:
 
 	void subscribe(bool on);
 	void updateFrame(float elapsedSeconds);
+	void showRequestedPage();
 	void checkConnection();
 
 	// The list.
@@ -160,6 +167,7 @@ private:
 	void onLoginFailure(CrcString const & notice, UserAuthConnection::Parameters const & parameters);
 	void onLoginSuccess(bool enterWorld);
 	void onPlayerChanged(std::shared_ptr<Object> const & player);
+	void onCampaignShown(CrcString const & pageName, CrcString const & sceneName);
 
 	std::string const & answer(std::string const & text);
 
@@ -180,7 +188,9 @@ private:
 	std::shared_ptr<PopUpWindow> const m_popUpWindow;
 	std::shared_ptr<ImageMotionWindow> const m_imageMotionWindow;
 	std::shared_ptr<Object> m_player;
-	std::shared_ptr<UiPage> const m_page;
+	std::shared_ptr<UiPage> m_page;
+	CrcString m_pageName;
+	CrcString m_requestedPage;
 	UiRenderer m_renderer;
 	std::shared_ptr<Icon const> const m_selectedIcon;
 	std::shared_ptr<Icon const> const m_lockedIcon;
