@@ -282,8 +282,8 @@ TEST_F(FriendUiHelperTest, theLabelsAnswerFromTheSocialManagersListsPageByPage)
 	EXPECT_EQ(text(status, "friend|selectedFriendName"), "");
 }
 
-// The rows' answers are kept from frame to frame: every change they depend on, made between
-// two frames, shows in the next.
+// The rows' answers are kept from frame to frame: every change they depend on shows at once
+// and in the next frame.
 TEST_F(FriendUiHelperTest, eachChangeARowDependsOnShowsInTheNextFrame)
 {
 	struct Case
@@ -307,7 +307,7 @@ TEST_F(FriendUiHelperTest, eachChangeARowDependsOnShowsInTheNextFrame)
 			[this](FriendUiHelper &, FriendUiHelper &) { fillLists(2); }},
 		{"a refresh begins", 's', "friend|friendName_0", "Alder", "",
 			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerFriendListBeginResponseEvent::get().fire(*m_session); }},
-		{"the server adds a friend", 's', "friend|friendName_4", "Friend04", "Eve",
+		{"the server adds a friend", 's', "friend|friendClass_4", "Knight", "Mage",
 			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerFriendListAddResponseEvent::get().fire(*m_session, FriendInfo{friendId(0x55), "Eve", 1, 30, false}); }},
 		{"the server removes a friend", 's', "friend|friendClass_0", "Knight", "Mage",
 			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerRemoveFriendResponseEvent::get().fire(*m_session, friendId(1)); }},
@@ -356,6 +356,7 @@ TEST_F(FriendUiHelperTest, eachChangeARowDependsOnShowsInTheNextFrame)
 		Os::incrementFrameNumber();
 		EXPECT_EQ(answer(), c.before);
 		c.make(*helper, *other);
+		EXPECT_EQ(answer(), c.after) << "in the same frame";
 		Os::incrementFrameNumber();
 		EXPECT_EQ(answer(), c.after);
 	}

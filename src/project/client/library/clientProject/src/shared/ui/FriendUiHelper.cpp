@@ -20,7 +20,6 @@
 #include "shared/player/PlayerProperty.h"
 #include "shared/utility/PlatinumVendorTable.h"
 
-#include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/icon/Icon.h"
@@ -242,15 +241,7 @@ FriendUiHelper::FriendUiHelper(std::shared_ptr<GameSettings> const & staticData,
 	m_rowFamilies(friendRowFamilies()),
 	m_keepsRows(dynamic_cast<SocialManager::AllFriendsView const *>(friendsView.get()) && session && session->getSessionContext()),
 	m_sessionContext(session ? session->getSessionContext() : nullptr),
-	m_socialContext(SocialManager::getLocalEventContext()),
-	m_keptRows(),
-	m_keptRowsFrame(0),
-	m_keptListData(nullptr),
-	m_keptListSize(0),
-	m_keptPage(0),
-	m_keptPageSize(0),
-	m_keptPageRelative(false),
-	m_keptZoneInstance()
+	m_keptRows()
 {
 	int const entries = CharacterCreationTable::getNumberOfEntries();
 	for (int i = 0; i < entries; ++i)
@@ -289,10 +280,12 @@ void FriendUiHelper::follow(EventType<Arguments...> const & event, EventContextO
 
 void FriendUiHelper::followChanges(bool const on)
 {
-	// What changes the friend list, in place or not. The manager tells the views of most of it,
-	// but not of a refresh's start and segments nor of a friend removed on request (by any
-	// host's helper); requests and ignored names are never kept.
+	// What changes the friend list, in place or not, on any host's request or the server's
+	// answer; a rename changes only names, which are read in place. Requests and ignored names
+	// are never kept. A zone's set-up changes the player's game instance; the settings' paging
+	// never changes.
 	LocalEventContext & session = *m_sessionContext;
+	follow(ZoneSetupEvent::get(), session, on);
 	follow(SocialManagerAddToIgnoreListResponseEvent::get(), session, on);
 	follow(SocialManagerFriendListAddResponseEvent::get(), session, on);
 	follow(SocialManagerFriendListBeginResponseEvent::get(), session, on);
@@ -301,8 +294,6 @@ void FriendUiHelper::followChanges(bool const on)
 	follow(SocialManagerFriendRemoveEvent::get(), session, on);
 	follow(SocialManagerFriendStatusResponseEvent::get(), session, on);
 	follow(SocialManagerRemoveFriendResponseEvent::get(), session, on);
-	if (m_socialContext)
-		follow(PrivateFriendDataChangedEvent::get(), *m_socialContext, on);
 }
 
 void FriendUiHelper::forgetKeptRows()
@@ -311,30 +302,10 @@ void FriendUiHelper::forgetKeptRows()
 		row = KeptFriendRow();
 }
 
-void FriendUiHelper::checkKeptRows()
-{
-	m_keptRowsFrame = Os::getFrameNumber();
-	FriendList const & list = m_friendsView->getList();
-	int32 const pageSize = getPageSize();
-	bool const pageRelative = UiHelperLabels::isPageRelative(m_staticData.get());
-	UniqueId const & zoneInstance = m_session->getZoneInstanceId();
-	if (list.data() == m_keptListData && list.size() == m_keptListSize && m_friendPage == m_keptPage && pageSize == m_keptPageSize && pageRelative == m_keptPageRelative && zoneInstance == m_keptZoneInstance)
-		return;
-	forgetKeptRows();
-	m_keptListData = list.data();
-	m_keptListSize = list.size();
-	m_keptPage = m_friendPage;
-	m_keptPageSize = pageSize;
-	m_keptPageRelative = pageRelative;
-	m_keptZoneInstance = zoneInstance;
-}
-
 FriendUiHelper::KeptFriendRow const * FriendUiHelper::findKeptFriendRow(int32 const row)
 {
 	if (!m_keepsRows || row < 0 || row >= cms_keptRows)
 		return nullptr;
-	if (m_keptRowsFrame != Os::getFrameNumber())
-		checkKeptRows();
 	KeptFriendRow const & kept = m_keptRows[static_cast<size_t>(row)];
 	return kept.kept ? &kept : &keepFriendRow(row);
 }
@@ -348,8 +319,9 @@ FriendUiHelper::KeptFriendRow const & FriendUiHelper::keepFriendRow(int32 const 
 	kept.selected = kept.record && kept.index == m_selectedFriend;
 	kept.inOtherGame = isInOtherGame(kept.record);
 	kept.classEntry = kept.record ? findClassEntry(*kept.record) : -1;
-	if (kept.classEntry >= 0 && static_cast<size_t>(kept.classEntry) < m_classIcons.size() && m_classIcons[static_cast<size_t>(kept.classEntry)])
-		kept.icon = m_classIcons[static_cast<size_t>(kept.classEntry)]->getImage();
+	// The icon itself, not its image: a reload gives it a new one.
+	if (kept.classEntry >= 0 && static_cast<size_t>(kept.classEntry) < m_classIcons.size())
+		kept.icon = m_classIcons[static_cast<size_t>(kept.classEntry)].get();
 	return kept;
 }
 
@@ -485,7 +457,7 @@ bool FriendUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage c
 	if (KeptFriendRow const * const kept = list == LK_friends ? findKeptFriendRow(row.row) : nullptr)
 	{
 		if (kept->icon)
-			out = kept->icon;
+			out = kept->icon->getImage();
 		return true;
 	}
 	int64 const index = absoluteIndex(list, row.row);

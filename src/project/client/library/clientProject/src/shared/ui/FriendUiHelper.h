@@ -21,7 +21,6 @@ class EventContextOwner;
 class Icon;
 class LocalEventContext;
 class Object;
-class UiImage;
 template <typename... Arguments>
 class EventType;
 
@@ -31,10 +30,10 @@ class EventType;
 // friend's game may be joined and what access that needs. The commands ask the social manager
 // for changes through its events, send chat lines and invitations, hand keyboard commands and
 // joins to the host and open the platinum vendor for access. The lists are read in place on
-// every request, except what a visible friend row shows that only the friend's record and the
-// player's game decide: that is kept from frame to frame over the view of all friends, and
-// forgotten on every change of the social manager's lists, command, page, list storage or game
-// instance. Pages and selections are never reset nor clamped.
+// every request, except what a visible friend row shows that only the friend's record, the page,
+// the selection and the player's game decide: that is kept from frame to frame over the view of
+// all friends, and forgotten on every change of the friend list, every command and every zone
+// set-up. Pages and selections are never reset nor clamped.
 class FriendUiHelper : public UiHelper
 {
 public:
@@ -104,7 +103,7 @@ private:
 		bool selected = false;
 		bool inOtherGame = false;
 		int classEntry = -1;
-		std::shared_ptr<UiImage const> icon;
+		Icon const * icon = nullptr;
 	};
 
 	// Rows past these are read in place.
@@ -113,8 +112,6 @@ private:
 	// The kept row, filled when it is not kept; null for a row never kept.
 	KeptFriendRow const * findKeptFriendRow(int32 row);
 	KeptFriendRow const & keepFriendRow(int32 row);
-	// Forgets the kept rows once a frame when what they were read under changed.
-	void checkKeptRows();
 	void forgetKeptRows();
 	template <typename... Arguments>
 	void onKeptRowsChanged(Arguments...);
@@ -160,19 +157,10 @@ private:
 	// The label families' table, shared by every friend helper.
 	UiHelperLabels::RowFamilies & m_rowFamilies;
 	// Rows are kept only over the view of all friends (a filtered view rebuilds its copies on
-	// changes of its own) of a session with an event context. The contexts are held to be left.
+	// changes of its own) of a session with an event context, held to be left.
 	bool const m_keepsRows;
 	std::shared_ptr<LocalEventContext> const m_sessionContext;
-	std::shared_ptr<LocalEventContext> const m_socialContext;
 	std::array<KeptFriendRow, cms_keptRows> m_keptRows;
-	// What the kept rows were read under, compared on the first request of each frame.
-	uint32 m_keptRowsFrame;
-	FriendData const * m_keptListData;
-	size_t m_keptListSize;
-	int32 m_keptPage;
-	int32 m_keptPageSize;
-	bool m_keptPageRelative;
-	UniqueId m_keptZoneInstance;
 };
 
 #endif
