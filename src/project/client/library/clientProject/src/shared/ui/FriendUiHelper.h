@@ -16,8 +16,8 @@
 #include <vector>
 
 class DynamicData;
-class GameSettings;
 class EventContextOwner;
+class GameSettings;
 class Icon;
 class LocalEventContext;
 class Object;
@@ -109,7 +109,7 @@ private:
 	// Rows past these are read in place.
 	static int32 const cms_keptRows = 32;
 
-	// The kept row, filled when it is not kept; null for a row never kept.
+	// The row as kept, read first when it is not; null past the kept rows or when none are kept.
 	KeptFriendRow const * findKeptFriendRow(int32 row);
 	KeptFriendRow const & keepFriendRow(int32 row);
 	void forgetKeptRows();
