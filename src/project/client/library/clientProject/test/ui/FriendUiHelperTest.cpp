@@ -6,11 +6,13 @@
 #include "shared/ui/FriendUiHelper.h"
 
 #include "shared/core/GameInstanceInfo.h"
+#include "shared/game/SessionEvents.h"
 #include "shared/game/SocialManager.h"
 
 #include "shared/message/ChatMessages.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/Os.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/utility/PlatinumVendorTable.h"
@@ -18,6 +20,7 @@
 #include "shared/window/WindowManager.h"
 
 #include <cstring>
+#include <functional>
 
 namespace FriendUiHelperTestNamespace
 {
@@ -277,6 +280,86 @@ TEST_F(FriendUiHelperTest, theLabelsAnswerFromTheSocialManagersListsPageByPage)
 	send(status, "friend|FriendSelect_99");
 	EXPECT_EQ(number(status, "friend|friendIndex"), 107);
 	EXPECT_EQ(text(status, "friend|selectedFriendName"), "");
+}
+
+// The rows' answers are kept from frame to frame: every change they depend on shows at once
+// and in the next frame.
+TEST_F(FriendUiHelperTest, eachChangeARowDependsOnShowsInTheNextFrame)
+{
+	struct Case
+	{
+		char const * change;
+		// "b" boolean, "i" integer, "s" string.
+		char kind;
+		char const * label;
+		std::string before;
+		std::string after;
+		std::function<void(FriendUiHelper &, FriendUiHelper & other)> make;
+	};
+	auto const game = [](UniqueId const & instance, bool const password) { return GameInstanceInfo(static_cast<int32>(cs_dungeonId), 0, instance, password, 0, true); };
+	Case const cases[] = {
+		{"a friend's game becomes the player's", 'b', "friend|friendOnlineInValidInstance_3", "1", "0",
+			[this, &game](FriendUiHelper &, FriendUiHelper &) { setPresence("Dogwood", game(m_model->getZoneInstanceId(), false)); }},
+		// Cedar goes offline and sorts after Dogwood.
+		{"a friend goes offline", 's', "friend|friendClass_2", "Knight", "Mage",
+			[this, &game](FriendUiHelper &, FriendUiHelper &) { setPresence("Cedar", game(UniqueId(), false), false); }},
+		{"the list is refreshed", 'b', "friend|friendAvailable_3", "1", "0",
+			[this](FriendUiHelper &, FriendUiHelper &) { fillLists(2); }},
+		{"a refresh begins", 's', "friend|friendName_0", "Alder", "",
+			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerFriendListBeginResponseEvent::get().fire(*m_session); }},
+		{"the server adds a friend", 's', "friend|friendClass_4", "Knight", "Mage",
+			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerFriendListAddResponseEvent::get().fire(*m_session, FriendInfo{friendId(0x55), "Eve", 1, 30, false}); }},
+		{"the server removes a friend", 's', "friend|friendClass_0", "Knight", "Mage",
+			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerRemoveFriendResponseEvent::get().fire(*m_session, friendId(1)); }},
+		{"a friend is ignored", 's', "friend|friendClass_0", "Knight", "Mage",
+			[this](FriendUiHelper &, FriendUiHelper &) { SocialManagerAddToIgnoreListResponseEvent::get().fire(*m_session, std::string("Alder")); }},
+		{"a friend is removed through this helper", 's', "friend|friendClass_0", "Knight", "Mage",
+			[](FriendUiHelper & helper, FriendUiHelper &) { helper.processUiEvent(CrcString("friend|RemoveFriend_0"), 1.0f); }},
+		{"a friend is removed through another host's helper", 's', "friend|friendClass_0", "Knight", "Mage",
+			[](FriendUiHelper &, FriendUiHelper & other) { other.processUiEvent(CrcString("friend|RemoveFriend_0"), 1.0f); }},
+		{"the page changes", 's', "friend|friendName_0", "Alder", "Friend08",
+			[](FriendUiHelper & helper, FriendUiHelper &) { helper.processUiEvent(CrcString("friend|FriendPageDown"), 1.0f); }},
+		{"a friend is selected", 'b', "friend|friendIsSelected_2", "0", "1",
+			[](FriendUiHelper & helper, FriendUiHelper &) { helper.processUiEvent(CrcString("friend|FriendSelect_2"), 1.0f); }},
+		{"the player enters the friend's game", 'b', "friend|friendOnlineInValidInstance_3", "1", "0",
+			[this](FriendUiHelper &, FriendUiHelper &) { ZoneSetupEvent::fire(*m_session, CrcString(), 0, friendId(0x78), false, 0, {}, CrcString(), false); }},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.change);
+		fillLists();
+		RecordingHost host;
+		RecordingHost otherHost;
+		std::shared_ptr<FriendUiHelper> const helper = host.make(m_settings, m_model);
+		std::shared_ptr<FriendUiHelper> const other = otherHost.make(m_settings, m_model);
+		auto const answer = [&c, &helper]() -> std::string {
+			CrcString const label(c.label);
+			if (c.kind == 'b')
+			{
+				bool out = false;
+				EXPECT_TRUE(helper->getBoolean(label, out));
+				return out ? "1" : "0";
+			}
+			if (c.kind == 'i')
+			{
+				int32 out = 0;
+				EXPECT_TRUE(helper->getInteger(label, out));
+				return std::to_string(out);
+			}
+			std::string const * out = nullptr;
+			EXPECT_TRUE(helper->getString(label, out));
+			return out ? *out : "";
+		};
+		// Two frames, so that the answer is kept.
+		Os::incrementFrameNumber();
+		EXPECT_EQ(answer(), c.before);
+		Os::incrementFrameNumber();
+		EXPECT_EQ(answer(), c.before);
+		c.make(*helper, *other);
+		EXPECT_EQ(answer(), c.after) << "in the same frame";
+		Os::incrementFrameNumber();
+		EXPECT_EQ(answer(), c.after);
+	}
 }
 
 TEST_F(FriendUiHelperTest, pageSizeZeroReadsTheRowItselfAndAFullSinglePageOffersNoPageDown)

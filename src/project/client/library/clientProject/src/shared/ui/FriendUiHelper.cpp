@@ -237,7 +237,11 @@ FriendUiHelper::FriendUiHelper(std::shared_ptr<GameSettings> const & staticData,
 	m_selectedRequest(-1),
 	m_ignorePage(0),
 	m_selectedIgnored(-1),
-	m_pendingJoinFriend()
+	m_pendingJoinFriend(),
+	m_rowFamilies(friendRowFamilies()),
+	m_keepsRows(dynamic_cast<SocialManager::AllFriendsView const *>(friendsView.get()) && session && session->getSessionContext()),
+	m_sessionContext(session ? session->getSessionContext() : nullptr),
+	m_keptRows()
 {
 	int const entries = CharacterCreationTable::getNumberOfEntries();
 	for (int i = 0; i < entries; ++i)
@@ -245,19 +249,87 @@ FriendUiHelper::FriendUiHelper(std::shared_ptr<GameSettings> const & staticData,
 		CrcString const & icon = CharacterCreationTable::getEntry(i).icon;
 		m_classIcons.push_back(icon.isEmpty() ? nullptr : IconList::fetch(icon));
 	}
+	if (m_keepsRows)
+		followChanges(true);
 }
 
 FriendUiHelper::~FriendUiHelper()
 {
 	// The platform must never call back into a helper that is gone.
 	FriendUiHelper::deactivate();
+	if (m_keepsRows)
+		followChanges(false);
+}
+
+// ----------------------------------------------------------------------
+
+template <typename... Arguments>
+void FriendUiHelper::onKeptRowsChanged(Arguments...)
+{
+	forgetKeptRows();
+}
+
+template <typename... Arguments>
+void FriendUiHelper::follow(EventType<Arguments...> const & event, EventContextOwner & owner, bool const on)
+{
+	if (on)
+		event.subscribe(owner, this, &FriendUiHelper::onKeptRowsChanged<Arguments...>);
+	else
+		event.unsubscribe(owner, this, &FriendUiHelper::onKeptRowsChanged<Arguments...>);
+}
+
+void FriendUiHelper::followChanges(bool const on)
+{
+	// What changes the friend list, in place or not, on any host's request or the server's
+	// answer; a rename changes only names, which are read in place. Requests and ignored names
+	// are never kept. A zone's set-up changes the player's game instance; the settings' paging
+	// never changes.
+	LocalEventContext & session = *m_sessionContext;
+	follow(ZoneSetupEvent::get(), session, on);
+	follow(SocialManagerAddToIgnoreListResponseEvent::get(), session, on);
+	follow(SocialManagerFriendListAddResponseEvent::get(), session, on);
+	follow(SocialManagerFriendListBeginResponseEvent::get(), session, on);
+	follow(SocialManagerFriendListEndResponseEvent::get(), session, on);
+	follow(SocialManagerFriendListSegmentResponseEvent::get(), session, on);
+	follow(SocialManagerFriendRemoveEvent::get(), session, on);
+	follow(SocialManagerFriendStatusResponseEvent::get(), session, on);
+	follow(SocialManagerRemoveFriendResponseEvent::get(), session, on);
+}
+
+void FriendUiHelper::forgetKeptRows()
+{
+	for (KeptFriendRow & row : m_keptRows)
+		row = KeptFriendRow();
+}
+
+FriendUiHelper::KeptFriendRow const * FriendUiHelper::findKeptFriendRow(int32 const row)
+{
+	if (!m_keepsRows || row < 0 || row >= cms_keptRows)
+		return nullptr;
+	KeptFriendRow const & kept = m_keptRows[static_cast<size_t>(row)];
+	return kept.kept ? &kept : &keepFriendRow(row);
+}
+
+FriendUiHelper::KeptFriendRow const & FriendUiHelper::keepFriendRow(int32 const row)
+{
+	KeptFriendRow & kept = m_keptRows[static_cast<size_t>(row)];
+	kept.kept = true;
+	kept.index = absoluteIndex(LK_friends, row);
+	kept.record = friendAt(kept.index);
+	kept.selected = kept.record && kept.index == m_selectedFriend;
+	kept.inOtherGame = isInOtherGame(kept.record);
+	kept.classEntry = kept.record ? findClassEntry(*kept.record) : -1;
+	// The icon itself, not its image: a reload gives it a new one.
+	if (kept.classEntry >= 0 && static_cast<size_t>(kept.classEntry) < m_classIcons.size())
+		kept.icon = m_classIcons[static_cast<size_t>(kept.classEntry)].get();
+	return kept;
 }
 
 // ----------------------------------------------------------------------
 
 bool FriendUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = friendRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	if (!row.inDomain)
 		return false;
 	if (row.family >= 0)
@@ -270,8 +342,10 @@ bool FriendUiHelper::getRowBoolean(int const family, int32 const row, bool & out
 	if (family > FF_friendDungeonAccessible)
 		return false;
 	ListKind const list = static_cast<ListKind>(cs_familyPrefixes[family].list);
-	int64 const index = absoluteIndex(list, row);
-	FriendData const * const record = list == LK_friends ? friendAt(index) : list == LK_requests ? requestAt(index) : nullptr;
+	KeptFriendRow const * const kept = list == LK_friends ? findKeptFriendRow(row) : nullptr;
+	int64 const index = kept ? kept->index : absoluteIndex(list, row);
+	FriendData const * const record = kept ? kept->record : list == LK_friends ? friendAt(index) : list == LK_requests ? requestAt(index) : nullptr;
+	bool const inOtherGame = kept ? kept->inOtherGame : list == LK_friends && isInOtherGame(record);
 	out = false;
 	switch (family)
 	{
@@ -283,6 +357,12 @@ bool FriendUiHelper::getRowBoolean(int const family, int32 const row, bool & out
 		out = ignoredAt(index) != nullptr;
 		break;
 	case FF_friendIsSelected:
+		if (kept)
+		{
+			out = kept->selected;
+			break;
+		}
+		[[fallthrough]];
 	case FF_pendingFriendIsSelected:
 	case FF_ignoreFriendIsSelected:
 		// A row past the list is never selected, nor is row -1 while nothing is.
@@ -296,19 +376,19 @@ bool FriendUiHelper::getRowBoolean(int const family, int32 const row, bool & out
 		out = record && record->gameInstance.hasPassword();
 		break;
 	case FF_friendOnlineInValidInstance:
-		out = isInOtherGame(record);
+		out = inOtherGame;
 		break;
 	case FF_friendOnlineDungeonIsFull:
 		out = isOnline(record) && !record->gameInstance.getInstanceId().isValid() && record->gameInstance.getDungeonId() != 0;
 		break;
 	case FF_friendJoinable:
-		out = isInOtherGame(record) && m_session->canJoinGame(record->gameInstance);
+		out = inOtherGame && m_session->canJoinGame(record->gameInstance);
 		break;
 	case FF_friendJoinableHasAccessIgnoringLevel:
-		out = isInOtherGame(record) && m_session->canJoinGameIgnoringLevel(record->gameInstance);
+		out = inOtherGame && m_session->canJoinGameIgnoringLevel(record->gameInstance);
 		break;
 	case FF_friendJoinableIsSinglePlayDungeon:
-		out = isInOtherGame(record) && DungeonTable::getDungeon(static_cast<uint32>(record->gameInstance.getDungeonId())).isPurchaseRequired();
+		out = inOtherGame && DungeonTable::getDungeon(static_cast<uint32>(record->gameInstance.getDungeonId())).isPurchaseRequired();
 		break;
 	case FF_friendCampaignPurchasable:
 		if (record && m_session)
@@ -370,10 +450,16 @@ bool FriendUiHelper::getExactBoolean(int const exact, bool & out)
 
 bool FriendUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = friendRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	if (row.family != FF_friendIcon && row.family != FF_pendingFriendIcon)
 		return false;
 	ListKind const list = row.family == FF_friendIcon ? LK_friends : LK_requests;
+	if (KeptFriendRow const * const kept = list == LK_friends ? findKeptFriendRow(row.row) : nullptr)
+	{
+		if (kept->icon)
+			out = kept->icon->getImage();
+		return true;
+	}
 	int64 const index = absoluteIndex(list, row.row);
 	FriendData const * const record = list == LK_friends ? friendAt(index) : requestAt(index);
 	int const entry = record ? findClassEntry(*record) : -1;
@@ -384,12 +470,12 @@ bool FriendUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage c
 
 bool FriendUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = friendRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	if (row.family == FF_friendLevel || row.family == FF_pendingFriendLevel)
 	{
 		ListKind const list = row.family == FF_friendLevel ? LK_friends : LK_requests;
-		int64 const index = absoluteIndex(list, row.row);
-		FriendData const * const record = list == LK_friends ? friendAt(index) : requestAt(index);
+		KeptFriendRow const * const kept = list == LK_friends ? findKeptFriendRow(row.row) : nullptr;
+		FriendData const * const record = kept ? kept->record : list == LK_friends ? friendAt(absoluteIndex(list, row.row)) : requestAt(absoluteIndex(list, row.row));
 		out = record ? static_cast<int32>(record->level) : 0;
 		return true;
 	}
@@ -420,20 +506,22 @@ bool FriendUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool FriendUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = friendRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	FriendData const * record = nullptr;
+	KeptFriendRow const * kept = nullptr;
 	int family = row.family;
 	if (family >= FF_friendClass && family <= FF_friendDungeonNoAccessNotification)
 	{
 		ListKind const list = static_cast<ListKind>(cs_familyPrefixes[family].list);
-		int64 const index = absoluteIndex(list, row.row);
+		kept = list == LK_friends ? findKeptFriendRow(row.row) : nullptr;
+		int64 const index = kept ? kept->index : absoluteIndex(list, row.row);
 		if (family == FF_ignoreFriendName)
 		{
 			std::string const * const name = ignoredAt(index);
 			out = name ? name : &cs_noFriendText;
 			return true;
 		}
-		record = list == LK_friends ? friendAt(index) : requestAt(index);
+		record = kept ? kept->record : list == LK_friends ? friendAt(index) : requestAt(index);
 	}
 	else if (row.exact >= FE_selectedFriendName && row.exact <= FE_selectedFriendDungeonCategory)
 	{
@@ -448,7 +536,7 @@ bool FriendUiHelper::getString(CrcString const & label, std::string const * & ou
 	{
 	case FF_friendClass:
 	case FF_pendingFriendClass:
-		if (int const entry = record ? findClassEntry(*record) : -1; entry >= 0)
+		if (int const entry = kept ? kept->classEntry : record ? findClassEntry(*record) : -1; entry >= 0)
 			out = &CharacterCreationTable::getEntry(entry).className.getStdString();
 		break;
 	case FF_friendName:
@@ -479,13 +567,15 @@ bool FriendUiHelper::getString(CrcString const & label, std::string const * & ou
 
 bool FriendUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	UiHelperLabels::RowFamilies::Row const row = friendRowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
+	if (row.family < FF_friendSelect && (row.family >= 0 || row.exact < FE_addFriendByName))
+		return false;
+	// A command may page, select, or change the lists through the manager.
+	forgetKeptRows();
 	if (row.family >= FF_friendSelect)
 		runRowCommand(row.family, label, row.row);
-	else if (row.family < 0 && row.exact >= FE_addFriendByName)
-		runExactCommand(row.exact);
 	else
-		return false;
+		runExactCommand(row.exact);
 	return true;
 }
 

@@ -3,10 +3,12 @@
 
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/ui/UiHelper.h"
+#include "shared/ui/UiHelperLabels.h"
 
 #include "shared/core/Types.h"
 #include "shared/random/UniqueId.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,9 +16,13 @@
 #include <vector>
 
 class DynamicData;
+class EventContextOwner;
 class GameSettings;
 class Icon;
+class LocalEventContext;
 class Object;
+template <typename... Arguments>
+class EventType;
 
 // The labels "friend|": the friend list of the host's view, the pending friend requests and
 // the ignore list of its social manager, each paged (the friend page size of the settings)
@@ -24,7 +30,10 @@ class Object;
 // friend's game may be joined and what access that needs. The commands ask the social manager
 // for changes through its events, send chat lines and invitations, hand keyboard commands and
 // joins to the host and open the platinum vendor for access. The lists are read in place on
-// every request; pages and selections are never reset nor clamped.
+// every request, except what a visible friend row shows that only the friend's record, the page,
+// the selection and the player's game decide: that is kept from frame to frame over the view of
+// all friends, and forgotten on every change of the friend list, every command and every zone
+// set-up. Pages and selections are never reset nor clamped.
 class FriendUiHelper : public UiHelper
 {
 public:
@@ -85,6 +94,31 @@ private:
 	bool isSubjectNameFree(bool ignoring) const;
 	int getAccessCategory(FriendData const * record) const;
 
+	// A friend row's record and what its labels read of the record and the player's game.
+	struct KeptFriendRow
+	{
+		bool kept = false;
+		int64 index = 0;
+		FriendData const * record = nullptr;
+		bool selected = false;
+		bool inOtherGame = false;
+		int classEntry = -1;
+		Icon const * icon = nullptr;
+	};
+
+	// Rows past these are read in place.
+	static int32 const cms_keptRows = 32;
+
+	// The row as kept, read first when it is not; null past the kept rows or when none are kept.
+	KeptFriendRow const * findKeptFriendRow(int32 row);
+	KeptFriendRow const & keepFriendRow(int32 row);
+	void forgetKeptRows();
+	template <typename... Arguments>
+	void onKeptRowsChanged(Arguments...);
+	template <typename... Arguments>
+	void follow(EventType<Arguments...> const & event, EventContextOwner & owner, bool on);
+	void followChanges(bool on);
+
 	bool getRowBoolean(int family, int32 row, bool & out);
 	bool getExactBoolean(int exact, bool & out);
 	void runRowCommand(int family, CrcString const & label, int32 row);
@@ -120,6 +154,13 @@ private:
 	int32 m_ignorePage;
 	int32 m_selectedIgnored;
 	UniqueId m_pendingJoinFriend;
+	// The label families' table, shared by every friend helper.
+	UiHelperLabels::RowFamilies & m_rowFamilies;
+	// Rows are kept only over the view of all friends (a filtered view rebuilds its copies on
+	// changes of its own) of a session with an event context, held to be left.
+	bool const m_keepsRows;
+	std::shared_ptr<LocalEventContext> const m_sessionContext;
+	std::array<KeptFriendRow, cms_keptRows> m_keptRows;
 };
 
 #endif
