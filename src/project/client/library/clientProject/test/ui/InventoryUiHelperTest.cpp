@@ -304,4 +304,70 @@ TEST_F(InventoryUiHelperTest, afterAConfirmedPurchaseOnTheDisplayEquippingStillW
 	send(hud, "inventory|EquipSelected");
 	EXPECT_EQ(equipRequestIdOf("ItemEquipRequest"), itemId(static_cast<uint32>(cs_swordCount + 1)));
 }
+
+// The rows' answers are kept from request to request and from frame to frame; each change of
+// what they are made of shows at the next request: within a frame the selection, the page, the
+// category and the carried items, at the next frame the player's requirement values.
+TEST_F(InventoryUiHelperTest, theRowsKeptShowEveryChangeOfWhatTheyAreMadeOf)
+{
+	std::vector<UiParameterInterface *> const hosts = openBothHosts();
+	// Each host drops the first helm.
+	int32 dropped = 0;
+	for (UiParameterInterface * const host : hosts)
+	{
+		SCOPED_TRACE(host == &m_window->getHudWindow() ? "heads-up display" : "status screen");
+		send(*host, "inventory|CategoryItemPageUp");
+		send(*host, "inventory|ClearSelectedItem");
+		Os::incrementFrameNumber();
+		ASSERT_EQ(text(*host, "inventory|categoryItemName_2"), "Sword 02");
+		ASSERT_FALSE(flag(*host, "inventory|categoryItemSelected_2"));
+
+		send(*host, "inventory|SelectCategoryItem_2");
+		EXPECT_TRUE(flag(*host, "inventory|categoryItemSelected_2")) << "the selection";
+		send(*host, "inventory|categoryEquippedItemSelected");
+		EXPECT_FALSE(flag(*host, "inventory|categoryItemSelected_2")) << "the worn item selected";
+		send(*host, "inventory|CategoryItemPageDown");
+		EXPECT_EQ(text(*host, "inventory|categoryItemName_2"), "Sword 10") << "the page";
+		send(*host, "inventory|EquipCategory_head");
+		EXPECT_EQ(text(*host, "inventory|categoryItemName_2"), "Helm " + std::to_string(2 + dropped)) << "the category";
+		// Carried items sort by name: the helms come first.
+		InventoryProperty::Handle inventory(*m_player);
+		inventory.removeItem(inventory.getInventoryItem(0), false);
+		++dropped;
+		EXPECT_EQ(text(*host, "inventory|categoryItemName_2"), "Helm " + std::to_string(2 + dropped)) << "the carried items";
+		send(*host, "inventory|EquipCategory_mainhand");
+
+		// Sword 03 asks for strength 3; the player's strength is read at each frame.
+		EXPECT_FALSE(flag(*host, "inventory|categoryItemEquippable_3"));
+		EXPECT_TRUE(flag(*host, "inventory|categoryItemReqFail_3"));
+		m_statistics.statistics.setStatistic(StatisticData::cms_strength, cs_swordRequiredStrength);
+		Os::incrementFrameNumber();
+		EXPECT_TRUE(flag(*host, "inventory|categoryItemEquippable_3")) << "the player's statistics";
+		EXPECT_FALSE(flag(*host, "inventory|categoryItemReqFail_3"));
+		m_statistics.statistics.setStatistic(StatisticData::cms_strength, 0.0f);
+		Os::incrementFrameNumber();
+		EXPECT_FALSE(flag(*host, "inventory|categoryItemEquippable_3"));
+		EXPECT_TRUE(flag(*host, "inventory|categoryItemReqFail_3"));
+	}
+}
+
+// The status screen of another avatar tests that avatar's requirements, read at each frame;
+// equippable stays the player's test.
+TEST_F(InventoryUiHelperTest, theRowsKeptForAnotherAvatarFollowItsRequirementValues)
+{
+	makePackedPlayer();
+	std::shared_ptr<Object> const other = makeOther();
+	ASSERT_TRUE(other);
+	StatusWindow & inspected = openStatus(other);
+	send(inspected, "inventory|EquipCategory_mainhand");
+	Os::incrementFrameNumber();
+	EXPECT_FALSE(flag(inspected, "inventory|categoryItemReqFail_3"));
+	EXPECT_FALSE(flag(inspected, "inventory|categoryItemEquippable_3"));
+	m_otherStatistics.statistics.setStatistic(StatisticData::cms_strength, 0.0f);
+	Os::incrementFrameNumber();
+	EXPECT_TRUE(flag(inspected, "inventory|categoryItemReqFail_3")) << "the avatar's statistics";
+	m_statistics.statistics.setStatistic(StatisticData::cms_strength, cs_swordRequiredStrength);
+	Os::incrementFrameNumber();
+	EXPECT_TRUE(flag(inspected, "inventory|categoryItemEquippable_3")) << "the player's statistics";
+}
 }

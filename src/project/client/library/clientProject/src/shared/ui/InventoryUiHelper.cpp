@@ -192,6 +192,8 @@ InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & stati
 	m_list(),
 	m_playerRequirements(),
 	m_shownRequirements(),
+	m_frameRows(),
+	m_rowFamilies(rowFamilies()),
 	m_equippedRequirementsText(),
 	m_selectedRequirementsText()
 {
@@ -210,9 +212,23 @@ InventoryUiHelper::~InventoryUiHelper()
 bool InventoryUiHelper::getBoolean(CrcString const & label, bool & out)
 {
 	// The list rows first: a page asks them most.
-	UiHelperLabels::RowFamilies::Row const row = rowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	if (!row.inDomain)
 		return false;
+	switch (row.family)
+	{
+	case RF_selected:
+	case RF_equippable:
+	case RF_requirementsUnmet:
+		if (RowAnswers const * const kept = getFrameRow(row.row))
+		{
+			out = row.family == RF_selected ? kept->selected : (row.family == RF_equippable ? kept->equippable : kept->requirementsUnmet);
+			return true;
+		}
+		break;
+	default:
+		break;
+	}
 	switch (row.family)
 	{
 	case RF_selected:
@@ -350,12 +366,13 @@ bool InventoryUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool InventoryUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = rowFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rowFamilies.find(label);
 	if (!row.inDomain)
 		return false;
 	if (row.family == RF_name)
 	{
-		out = nameOf(getRowItem(row.row));
+		RowAnswers const * const kept = getFrameRow(row.row);
+		out = kept ? kept->name : nameOf(getRowItem(row.row));
 		return true;
 	}
 	InventoryLabels const & l = inventoryLabels();
@@ -544,12 +561,100 @@ std::shared_ptr<TradeUiHelper> const * InventoryUiHelper::getTradeUiHelperSlot()
 
 // ----------------------------------------------------------------------
 
-Object * InventoryUiHelper::getPlayer() const
+InventoryUiHelper::RowAnswers const * InventoryUiHelper::getFrameRow(int32 const row)
+{
+	// Within the frame of the kept rows only the state is compared.
+	FrameRows const & kept = m_frameRows;
+	if (static_cast<uint32>(row) < static_cast<uint32>(kept.count) && kept.frame == Os::getFrameNumber() && isSameRowState(getPlayer())) [[likely]]
+		return &kept.rows[static_cast<size_t>(row)];
+	return getFrameRowAnew(row);
+}
+
+InventoryUiHelper::RowAnswers const * InventoryUiHelper::getFrameRowAnew(int32 const row)
+{
+	if (row < 0 || row >= FrameRows::cms_rows)
+		return nullptr;
+	// Without a player the list is empty and the rows are answered at once.
+	Object * const player = getPlayer();
+	if (!player)
+		return nullptr;
+	if (!isFrameRowsCurrent(player))
+		buildFrameRows(player);
+	return row < m_frameRows.count ? &m_frameRows.rows[static_cast<size_t>(row)] : nullptr;
+}
+
+bool InventoryUiHelper::isFrameRowsCurrent(Object * const player)
+{
+	FrameRows & kept = m_frameRows;
+	if (!isSameRowState(player))
+		return false;
+	uint32 const now = Os::getFrameNumber();
+	if (kept.frame == now)
+		return true;
+	// A new frame: the rows stand while the requirement values read in it are those they
+	// were made of.
+	uint32 playerGeneration = 0;
+	uint32 shownGeneration = 0;
+	getRequirementGenerations(player, playerGeneration, shownGeneration);
+	if (playerGeneration != kept.playerGeneration || shownGeneration != kept.shownGeneration)
+		return false;
+	kept.frame = now;
+	return true;
+}
+
+inline bool InventoryUiHelper::isSameRowState(Object const * const player) const
+{
+	// The helper's own state first, then what the pointers lead to.
+	FrameRows const & kept = m_frameRows;
+	return kept.built && kept.category == m_category && kept.page == m_page && kept.selection == m_selection && kept.equippedSelected == m_equippedSelected && kept.player == player && kept.shown == getShownObject() && isListCurrent(player) && kept.revision == m_list.revision;
+}
+
+void InventoryUiHelper::getRequirementGenerations(Object * const player, uint32 & playerGeneration, uint32 & shownGeneration)
+{
+	Object * const shown = getShownObject();
+	playerGeneration = player ? m_playerRequirements.of(*player).generation : 0;
+	if (!shown)
+		shownGeneration = 0;
+	else
+		shownGeneration = shown == player ? playerGeneration : m_shownRequirements.of(*shown).generation;
+}
+
+void InventoryUiHelper::buildFrameRows(Object * const player)
+{
+	FrameRows & kept = m_frameRows;
+	std::vector<std::shared_ptr<Item>> const & items = getCategoryItems();
+	Object * const shown = getShownObject();
+	kept.built = true;
+	kept.frame = Os::getFrameNumber();
+	getRequirementGenerations(player, kept.playerGeneration, kept.shownGeneration);
+	kept.player = player;
+	kept.shown = shown;
+	kept.revision = m_list.revision;
+	kept.category = m_category;
+	kept.page = m_page;
+	kept.selection = m_selection;
+	kept.equippedSelected = m_equippedSelected;
+	// A page's rows; without a page size the rows are the list's first entries.
+	int32 const pageSize = getPageSize();
+	kept.count = pageSize > 0 ? std::min(pageSize, FrameRows::cms_rows) : FrameRows::cms_rows;
+	for (int32 row = 0; row < kept.count; ++row)
+	{
+		int32 const index = UiHelperLabels::getListIndex(m_staticData.get(), m_page, pageSize, row, items.size());
+		Item const * const item = index >= 0 ? items[static_cast<size_t>(index)].get() : nullptr;
+		RowAnswers & answers = kept.rows[static_cast<size_t>(row)];
+		answers.name = nameOf(item);
+		answers.selected = index >= 0 && index == m_selection && !m_equippedSelected;
+		answers.equippable = item && isEquippable(*item);
+		answers.requirementsUnmet = item && shown && !meetsRequirements(*item, *shown);
+	}
+}
+
+inline Object * InventoryUiHelper::getPlayer() const
 {
 	return m_session ? m_session->getPlayer().get() : nullptr;
 }
 
-Object * InventoryUiHelper::getShownObject() const
+inline Object * InventoryUiHelper::getShownObject() const
 {
 	return m_shownObject ? m_shownObject->get() : nullptr;
 }
@@ -560,11 +665,16 @@ bool InventoryUiHelper::isShowingPlayer() const
 	return player && getShownObject() == player;
 }
 
+inline bool InventoryUiHelper::isListCurrent(Object const * const player) const
+{
+	return player && player == m_list.player && m_list.inventory && !m_list.inventoryWatch.expired() && m_list.inventory->getRevision() == m_list.revision && m_list.category == m_category;
+}
+
 std::vector<std::shared_ptr<Item>> const & InventoryUiHelper::getCategoryItems() const
 {
 	// Every row of a page asks: the list stands while nothing it was made of has changed.
 	Object * const player = getPlayer();
-	if (player && player == m_list.player && m_list.inventory && !m_list.inventoryWatch.expired() && m_list.inventory->getRevision() == m_list.revision && m_list.category == m_category)
+	if (isListCurrent(player))
 		return m_list.items;
 	std::shared_ptr<Property> const property = player ? player->getProperty(InventoryProperty::getClassPropertyId()) : nullptr;
 	m_list.player = player;

@@ -3,12 +3,14 @@
 
 #include "shared/ui/FrameRequirementValues.h"
 #include "shared/ui/UiHelper.h"
+#include "shared/ui/UiHelperLabels.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/time/Timer.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +39,9 @@ class UiImage;
 // The list is the player's carried items in their order, of the category; it is kept and
 // rebuilt only when the player, the category or the carried items change (a template reloaded
 // meanwhile shows its new slots at the next change). The requirement values of the player and
-// of the shown object are read once a frame.
+// of the shown object are read once a frame. The answers of the page's rows are kept while what
+// they are made of stays as it was: the player, the shown object, the list, the category, the
+// page, the selection, and the requirement values read at each frame.
 class InventoryUiHelper : public UiHelper
 {
 public:
@@ -92,6 +96,49 @@ private:
 		std::vector<std::shared_ptr<Item>> items;
 	};
 
+	// The answers of one row of the list.
+	struct RowAnswers
+	{
+		std::string const * name = nullptr;
+		bool selected = false;
+		bool equippable = false;
+		bool requirementsUnmet = false;
+	};
+
+	// The first rows' answers and what they were made of.
+	struct FrameRows
+	{
+		static constexpr int32 cms_rows = 16;
+		bool built = false;
+		// The frame whose requirement values were last found unchanged.
+		uint32 frame = 0;
+		uint32 playerGeneration = 0;
+		uint32 shownGeneration = 0;
+		Object const * player = nullptr;
+		Object const * shown = nullptr;
+		uint32 revision = 0;
+		uint32 category = 0;
+		int32 page = 0;
+		int32 selection = 0;
+		bool equippedSelected = false;
+		// The rows held: the page's, at most cms_rows.
+		int32 count = 0;
+		std::array<RowAnswers, cms_rows> rows;
+	};
+
+	// The row's answers, kept while they hold; null for a row not kept.
+	RowAnswers const * getFrameRow(int32 row);
+	[[gnu::noinline]] RowAnswers const * getFrameRowAnew(int32 row);
+	// Whether the kept rows were made of the state as it is; the requirement values as read
+	// this frame.
+	bool isFrameRowsCurrent(Object * player);
+	bool isSameRowState(Object const * player) const;
+	// The requirement values' generations of the player and the shown object, read this frame.
+	void getRequirementGenerations(Object * player, uint32 & playerGeneration, uint32 & shownGeneration);
+	void buildFrameRows(Object * player);
+	// Whether the kept category list is that of the player's inventory as it is now.
+	bool isListCurrent(Object const * player) const;
+
 	Object * getPlayer() const;
 	Object * getShownObject() const;
 	bool isShowingPlayer() const;
@@ -142,6 +189,9 @@ private:
 	// The player's, and the shown object's when it is another.
 	Requirements m_playerRequirements;
 	Requirements m_shownRequirements;
+	FrameRows m_frameRows;
+	// The labels of the list's rows, read once each; shared by every inventory helper.
+	UiHelperLabels::RowFamilies & m_rowFamilies;
 	// The requirement texts, rebuilt at each request.
 	std::string m_equippedRequirementsText;
 	std::string m_selectedRequirementsText;
