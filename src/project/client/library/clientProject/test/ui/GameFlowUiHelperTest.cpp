@@ -70,23 +70,21 @@ namespace GameFlowUiHelperTestNamespace
 			// "empty" campaign has no dungeon at all.
 			Checkpoint const checkpoints[] = {{cs_caveDungeon, "forest", "Cave", "cave_cp"}, {"dungeon/town.dng", "forest", "Town", ""},
 				{cs_mineDungeon, "forest", "Mine", "mine_cp"}, {"dungeon/peak.dng", "hills", "Peak", "peak_cp"}, {"dungeon/vault.dng", "sealed", "Vault", "vault_cp"}};
-			std::vector<DungeonTableFiles::Row> rows;
 			for (Checkpoint const & checkpoint : checkpoints)
 			{
 				DungeonTableFiles::Row row = DungeonTableFiles::row(checkpoint.name, 2, checkpoint.category);
 				row.displayName = checkpoint.display;
 				row.checkpointCharacterFlag = checkpoint.key;
-				rows.push_back(row);
+				m_rows.push_back(row);
 			}
-			std::vector<DungeonTableFiles::Category> categories;
 			for (char const * const name : {"empty", "forest", "hills", "sealed"})
 			{
 				DungeonTableFiles::Category category;
 				category.name = name;
 				category.displayName = std::string(1, static_cast<char>(std::toupper(name[0]))) + (name + 1);
-				categories.push_back(category);
+				m_categories.push_back(category);
 			}
-			loadDungeonTables(m_data, rows, categories);
+			loadDungeonTables(m_data, m_rows, m_categories);
 		}
 
 		void TearDown() override
@@ -166,6 +164,9 @@ namespace GameFlowUiHelperTestNamespace
 		}
 
 		StatusRequests m_requests;
+		// The tables as loaded.
+		std::vector<DungeonTableFiles::Row> m_rows;
+		std::vector<DungeonTableFiles::Category> m_categories;
 	};
 }
 
@@ -249,6 +250,29 @@ TEST_F(GameFlowUiHelperTest, theLastCheckpointFollowsTheSessionsPlayerAtEachRequ
 	Os::incrementFrameNumber();
 	EXPECT_EQ(rowsOf(helper), (std::vector<std::string>{"0 Forest +", "1 Cave", "-1 "}));
 	EXPECT_EQ(last->getText(), "Mine");
+}
+
+// The rows keep their texts from frame to frame; a load of either table, even within a frame,
+// shows its new texts at the next request.
+TEST_F(GameFlowUiHelperTest, theRowsTextsFollowALoadOfEitherTableWithinTheFrame)
+{
+	makeTraveller({"cave_cp", "mine_cp", "peak_cp"}, "mine_cp");
+	GameFlowUiHelper helper(m_settings, m_model);
+	EXPECT_EQ(text(helper, "gameFlow|checkpointDungeonText_1"), "Mine");
+	EXPECT_EQ(text(helper, "gameFlow|checkpointGroupText_2"), "Forest");
+	Os::incrementFrameNumber();
+	EXPECT_EQ(text(helper, "gameFlow|checkpointGroupText_2"), "Forest");
+
+	m_categories[1].displayName = "Woods";
+	loadDungeonCategories(m_data, m_categories);
+	EXPECT_EQ(text(helper, "gameFlow|checkpointGroupText_2"), "Woods");
+	EXPECT_EQ(text(helper, "gameFlow|checkpointDungeonText_1"), "Mine");
+
+	m_rows[2].displayName = "Pit";
+	loadDungeonTables(m_data, m_rows, m_categories);
+	EXPECT_EQ(text(helper, "gameFlow|checkpointDungeonText_1"), "Pit");
+	EXPECT_EQ(text(helper, "gameFlow|checkpointDungeonText_4"), "Pit");
+	EXPECT_EQ(text(helper, "gameFlow|checkpointGroupText_2"), "Woods");
 }
 
 TEST_F(GameFlowUiHelperTest, outsideAnyDungeonEnteringACheckpointRowSendsItsKey)

@@ -124,7 +124,11 @@ TEST(UiHelperLabels, aNamedTailIsHashedWholeOrSplitIntoNames)
 // remembered label of another text is not taken for it.
 TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCrc)
 {
-	UiHelperLabels::RowFamilies families("inventory|", {"inventory|categoryItemName_", "inventory|categoryItemSelected_"}, {"inventory|categoryEmpty", "inventory|Sort"});
+	// Held as the helpers hold theirs, not on the stack: the places are large.
+	std::unique_ptr<UiHelperLabels::RowFamilies> const held = std::make_unique<UiHelperLabels::RowFamilies>("inventory|", std::vector<std::string_view>{"inventory|categoryItemName_", "inventory|categoryItemSelected_"}, std::vector<std::string_view>{"inventory|categoryEmpty", "inventory|Sort"});
+	UiHelperLabels::RowFamilies & families = *held;
+	std::string const longName = "inventory|categoryItemName_" + std::string(120, '0') + "2";
+	std::string const longSelected = "inventory|categoryItemSelected_" + std::string(120, '0');
 	struct Case
 	{
 		CrcString label;
@@ -151,6 +155,10 @@ TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCr
 		{CrcString("inventory|categoryItemName_9", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 9, -1},
 		{CrcString("inventory|categoryItemSelected_10", CrcString("inventory|categoryItemName_3").getCrc()), true, 1, 10, -1},
 		{CrcString("inventory|categoryItemName_11", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 11, -1},
+		// Texts longer than a place holds, told apart by their last character under one CRC.
+		{CrcString(longName.c_str()), true, 0, 2, -1},
+		{CrcString((longSelected + "5").c_str(), CrcString(longName.c_str()).getCrc()), true, 1, 5, -1},
+		{CrcString((longSelected + "6").c_str(), CrcString(longName.c_str()).getCrc()), true, 1, 6, -1},
 	};
 	for (int round = 0; round < 2; ++round)
 		for (Case const & c : cases)

@@ -34,37 +34,17 @@
 
 namespace AccountDetailsUiHelperNamespace
 {
-	struct AccountDetailsLabels
+	// The names the page hands to other parts of the game.
+	struct AccountDetailsNames
 	{
-		CrcString const canPageUp{"status|accountDetailsPurchaseHistoryCanPageUp"};
-		CrcString const canPageDown{"status|accountDetailsPurchaseHistoryCanPageDown"};
-		CrcString const isFacebook{"status|accountIsFacebook"};
-		CrcString const isGoogle{"status|accountIsGoogle"};
-		CrcString const isRegistered{"status|accountIsRegistered"};
-		CrcString const isTrial{"status|accountIsTrial"};
-		CrcString const unverified{"status|accountUnverified"};
-		CrcString const referralAllowed{"status|referralAllowed"};
-		CrcString const entryActive{"status|referralContactTextEntryActive"};
-		CrcString const hasSubscription{"status|hasSubscription"};
-		CrcString const contactListVisible{"status|referralContactListVisible"};
-		CrcString const contactListScroll{"status|referralContactListScroll"};
-		CrcString const pageCurrent{"status|accountDetailsPurchaseHistoryPageCurrent"};
-		CrcString const pageTotal{"status|accountDetailsPurchaseHistoryPageTotal"};
-		CrcString const contactListCount{"status|referralContactListCount"};
-		CrcString const contactListSelected{"status|referralContactListSelected"};
-		CrcString const credentialType{"status|accountCredentialType"};
-		CrcString const addEmail{"status|ReferralAddEmail"};
-		CrcString const addPhonebookEmail{"status|ReferralAddPhonebookEmail"};
-		CrcString const contactListCancel{"status|ReferralContactListCancel"};
-		CrcString const contactListAccept{"status|ReferralContactListAccept"};
 		CrcString const contactList{"name_email_list"};
 		CrcString const tellFriend{"tell_friend"};
 	};
 
-	AccountDetailsLabels const & detailsLabels()
+	AccountDetailsNames const & detailsNames()
 	{
-		static AccountDetailsLabels const s_labels;
-		return s_labels;
+		static AccountDetailsNames const s_names;
+		return s_names;
 	}
 
 	// The families whose tail is an index, told apart once per label.
@@ -90,27 +70,75 @@ namespace AccountDetailsUiHelperNamespace
 		ADF_referralContactCommand
 	};
 
+	// The whole labels, in the order of the list below: one look-up tells a label's family or
+	// whole label.
+	enum AccountDetailsExact
+	{
+		ADE_canPageUp,
+		ADE_canPageDown,
+		ADE_isFacebook,
+		ADE_isGoogle,
+		ADE_isRegistered,
+		ADE_isTrial,
+		ADE_unverified,
+		ADE_referralAllowed,
+		ADE_entryActive,
+		ADE_hasSubscription,
+		ADE_contactListVisible,
+		ADE_contactListScroll,
+		ADE_pageCurrent,
+		ADE_pageTotal,
+		ADE_contactListCount,
+		ADE_contactListSelected,
+		ADE_credentialType,
+		ADE_addEmail,
+		ADE_addPhonebookEmail,
+		ADE_contactListCancel,
+		ADE_contactListAccept
+	};
+
 	UiHelperLabels::RowFamilies & detailsFamilies()
 	{
-		static UiHelperLabels::RowFamilies s_families("status|", {
-			"status|accountDetailsItemAvailable_",
-			"status|accountDetailsItemCostIsPositive_",
-			"status|referralPending_",
-			"status|referralComplete_",
-			"status|referralRejected_",
-			"status|referralContactListSelected_",
-			"status|accountDetailsItemIcon_",
-			"status|accountDetailsItemCost_",
-			"status|accountDetailsItemName_",
-			"status|accountDetailsItemDescription_",
-			"status|accountDetailsItemPurchaseDate_",
-			"status|referralContact_",
-			"status|referralContactListText_",
-			"status|AccountDetailsPurchaseHistoryPageUp_",
-			"status|AccountDetailsPurchaseHistoryPageDown_",
-			"status|ReferralContactListSelect_",
-			"status|ReferralCancel_",
-			"status|ReferralContact_"});
+		static UiHelperLabels::RowFamilies s_families("status|",
+			{"status|accountDetailsItemAvailable_",
+				"status|accountDetailsItemCostIsPositive_",
+				"status|referralPending_",
+				"status|referralComplete_",
+				"status|referralRejected_",
+				"status|referralContactListSelected_",
+				"status|accountDetailsItemIcon_",
+				"status|accountDetailsItemCost_",
+				"status|accountDetailsItemName_",
+				"status|accountDetailsItemDescription_",
+				"status|accountDetailsItemPurchaseDate_",
+				"status|referralContact_",
+				"status|referralContactListText_",
+				"status|AccountDetailsPurchaseHistoryPageUp_",
+				"status|AccountDetailsPurchaseHistoryPageDown_",
+				"status|ReferralContactListSelect_",
+				"status|ReferralCancel_",
+				"status|ReferralContact_"},
+			{"status|accountDetailsPurchaseHistoryCanPageUp",
+				"status|accountDetailsPurchaseHistoryCanPageDown",
+				"status|accountIsFacebook",
+				"status|accountIsGoogle",
+				"status|accountIsRegistered",
+				"status|accountIsTrial",
+				"status|accountUnverified",
+				"status|referralAllowed",
+				"status|referralContactTextEntryActive",
+				"status|hasSubscription",
+				"status|referralContactListVisible",
+				"status|referralContactListScroll",
+				"status|accountDetailsPurchaseHistoryPageCurrent",
+				"status|accountDetailsPurchaseHistoryPageTotal",
+				"status|referralContactListCount",
+				"status|referralContactListSelected",
+				"status|accountCredentialType",
+				"status|ReferralAddEmail",
+				"status|ReferralAddPhonebookEmail",
+				"status|ReferralContactListCancel",
+				"status|ReferralContactListAccept"});
 		return s_families;
 	}
 
@@ -178,37 +206,6 @@ bool AccountDetailsUiHelper::getBoolean(CrcString const & label, bool & out)
 {
 	if (!m_session)
 		return false;
-	// Whole labels first: most of a page's labels are, and a CRC tells them apart at once.
-	AccountDetailsLabels const & l = detailsLabels();
-	if (UiHelperLabels::isLabel(label, l.canPageUp))
-		out = m_page > 0;
-	else if (UiHelperLabels::isLabel(label, l.canPageDown))
-		out = m_page < getLastPage();
-	else if (UiHelperLabels::isLabel(label, l.isFacebook))
-		out = GameWindow::getAccountType() == GameWindow::AT_facebook;
-	else if (UiHelperLabels::isLabel(label, l.isGoogle))
-		out = GameWindow::getAccountType() == GameWindow::AT_google;
-	else if (UiHelperLabels::isLabel(label, l.isRegistered))
-		out = GameWindow::getAccountType() == GameWindow::AT_own;
-	else if (UiHelperLabels::isLabel(label, l.isTrial))
-		out = GameWindow::isTrialAccount();
-	else if (UiHelperLabels::isLabel(label, l.unverified))
-		out = !m_session->lacksAccountFlag();
-	else if (UiHelperLabels::isLabel(label, l.referralAllowed))
-		out = static_cast<int64>(m_session->getReferrals().size()) < SharedGameConfig::getMaximumReferrals();
-	else if (UiHelperLabels::isLabel(label, l.entryActive))
-		out = m_entryActive;
-	else if (UiHelperLabels::isLabel(label, l.hasSubscription))
-		out = GameWindow::isAdmin() || m_session->hasSubscription();
-	else if (UiHelperLabels::isLabel(label, l.contactListVisible))
-		out = m_contactListVisible && !m_contactTexts.empty();
-	else
-		return getFamilyBoolean(label, out);
-	return true;
-}
-
-bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & out)
-{
 	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
@@ -238,6 +235,46 @@ bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & ou
 	default:
 		return false;
 	}
+	switch (row.exact)
+	{
+	case ADE_canPageUp:
+		out = m_page > 0;
+		return true;
+	case ADE_canPageDown:
+		out = m_page < getLastPage();
+		return true;
+	case ADE_isFacebook:
+		out = GameWindow::getAccountType() == GameWindow::AT_facebook;
+		return true;
+	case ADE_isGoogle:
+		out = GameWindow::getAccountType() == GameWindow::AT_google;
+		return true;
+	case ADE_isRegistered:
+		out = GameWindow::getAccountType() == GameWindow::AT_own;
+		return true;
+	case ADE_isTrial:
+		out = GameWindow::isTrialAccount();
+		return true;
+	case ADE_unverified:
+		out = !m_session->lacksAccountFlag();
+		return true;
+	case ADE_referralAllowed:
+		out = static_cast<int64>(m_session->getReferrals().size()) < SharedGameConfig::getMaximumReferrals();
+		return true;
+	case ADE_entryActive:
+		out = m_entryActive;
+		return true;
+	case ADE_hasSubscription:
+		out = GameWindow::isAdmin() || m_session->hasSubscription();
+		return true;
+	case ADE_contactListVisible:
+		out = m_contactListVisible && !m_contactTexts.empty();
+		return true;
+	case -1:
+		break;
+	default:
+		return false;
+	}
 	if (UiHelperLabels::hasPrefix(label, cs_rewardGrantedPrefix))
 		out = isAccountRewardGranted(*m_session, UiHelperLabels::getTailCrc(label, cs_rewardGrantedPrefix));
 	else if (UiHelperLabels::hasPrefix(label, cs_hasAccountFlagPrefix))
@@ -249,7 +286,7 @@ bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & ou
 
 bool AccountDetailsUiHelper::getFloat(CrcString const & label, float & out)
 {
-	if (!UiHelperLabels::isLabel(label, detailsLabels().contactListScroll))
+	if (m_families.find(label).exact != ADE_contactListScroll)
 		return false;
 	out = m_scrollValue;
 	return true;
@@ -271,30 +308,42 @@ bool AccountDetailsUiHelper::getInteger(CrcString const & label, int32 & out)
 {
 	if (!m_session)
 		return false;
-	AccountDetailsLabels const & l = detailsLabels();
-	if (UiHelperLabels::isLabel(label, l.pageCurrent))
-		out = m_page + 1;
-	else if (UiHelperLabels::isLabel(label, l.pageTotal))
-		out = std::max(getPageCount(), 1);
-	else if (UiHelperLabels::isLabel(label, l.contactListCount))
-		out = static_cast<int32>(std::min<size_t>(m_contactTexts.size(), std::numeric_limits<int32>::max()));
-	else if (UiHelperLabels::isLabel(label, l.contactListSelected))
-		out = m_selectedContact;
-	else
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
+	if (!row.inDomain)
+		return false;
+	switch (row.family)
 	{
-		UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
-		if (!row.inDomain)
-			return false;
-		if (row.family == ADF_itemCost)
-		{
-			if (PurchaseLogEntry const * const entry = getEntry(row.row))
-				out = entry->secondValue;
-			return true;
-		}
-		if (row.family != -1 || !UiHelperLabels::hasPrefix(label, cs_rewardPlatinumPrefix))
-			return false;
-		out = AccountRewardTable::getPlatinumGrantAmount(UiHelperLabels::getTailCrc(label, cs_rewardPlatinumPrefix));
+	case ADF_itemCost:
+		if (PurchaseLogEntry const * const entry = getEntry(row.row))
+			out = entry->secondValue;
+		return true;
+	case -1:
+		break;
+	default:
+		return false;
 	}
+	switch (row.exact)
+	{
+	case ADE_pageCurrent:
+		out = m_page + 1;
+		return true;
+	case ADE_pageTotal:
+		out = std::max(getPageCount(), 1);
+		return true;
+	case ADE_contactListCount:
+		out = static_cast<int32>(std::min<size_t>(m_contactTexts.size(), std::numeric_limits<int32>::max()));
+		return true;
+	case ADE_contactListSelected:
+		out = m_selectedContact;
+		return true;
+	case -1:
+		break;
+	default:
+		return false;
+	}
+	if (!UiHelperLabels::hasPrefix(label, cs_rewardPlatinumPrefix))
+		return false;
+	out = AccountRewardTable::getPlatinumGrantAmount(UiHelperLabels::getTailCrc(label, cs_rewardPlatinumPrefix));
 	return true;
 }
 
@@ -302,12 +351,12 @@ bool AccountDetailsUiHelper::getString(CrcString const & label, std::string cons
 {
 	if (!m_session)
 		return false;
-	if (UiHelperLabels::isLabel(label, detailsLabels().credentialType))
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
+	if (row.exact == ADE_credentialType)
 	{
 		out = &getCredentialTypeName();
 		return true;
 	}
-	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -377,17 +426,21 @@ bool AccountDetailsUiHelper::processUiEvent(CrcString const & label, float const
 	default:
 		return false;
 	}
-	AccountDetailsLabels const & l = detailsLabels();
-	if (UiHelperLabels::isLabel(label, l.contactListScroll))
-		scrollContacts(value);
-	else if (UiHelperLabels::isLabel(label, l.addEmail))
-		openReferralEmail();
-	else if (UiHelperLabels::isLabel(label, l.addPhonebookEmail))
-		loadAddressBook();
-	else if (UiHelperLabels::isLabel(label, l.contactListCancel))
-		m_contactListVisible = false;
-	else if (UiHelperLabels::isLabel(label, l.contactListAccept))
+	switch (row.exact)
 	{
+	case ADE_contactListScroll:
+		scrollContacts(value);
+		return true;
+	case ADE_addEmail:
+		openReferralEmail();
+		return true;
+	case ADE_addPhonebookEmail:
+		loadAddressBook();
+		return true;
+	case ADE_contactListCancel:
+		m_contactListVisible = false;
+		return true;
+	case ADE_contactListAccept:
 		if (UiHelperLabels::isInList(m_selectedContact, m_contacts.size()))
 		{
 			// A copy: adding may not keep the list as it is.
@@ -395,10 +448,10 @@ bool AccountDetailsUiHelper::processUiEvent(CrcString const & label, float const
 			addReferral(contact.first, contact.second);
 		}
 		m_contactListVisible = false;
-	}
-	else
+		return true;
+	default:
 		return false;
-	return true;
+	}
 }
 
 void AccountDetailsUiHelper::activate(CrcString const & name, std::shared_ptr<UiPage> const & /*first*/, std::shared_ptr<UiPage> const & /*second*/, UiParameterInterface & /*owner*/)
@@ -423,10 +476,14 @@ int32 AccountDetailsUiHelper::getLastScrollTarget() const { return m_lastScrollT
 
 int32 AccountDetailsUiHelper::getPageCount() const
 {
-	int64 const pageSize = getPageSize();
+	int32 const pageSize = getPageSize();
 	if (pageSize <= 0 || !m_session)
 		return 0;
-	return static_cast<int32>((static_cast<int64>(m_session->getPlatinumLogValue()) + pageSize - 1) / pageSize);
+	int32 const total = m_session->getPlatinumLogValue();
+	// Two positive 32-bit values add up within 32 unsigned bits, whose division is the quick one.
+	if (total >= 0)
+		return static_cast<int32>((static_cast<uint32>(total) + static_cast<uint32>(pageSize) - 1u) / static_cast<uint32>(pageSize));
+	return static_cast<int32>((static_cast<int64>(total) + pageSize - 1) / pageSize);
 }
 
 int32 AccountDetailsUiHelper::getLastPage() const
@@ -510,7 +567,7 @@ void AccountDetailsUiHelper::sendListScroll(int32 const index) const
 {
 	WindowEvent scroll;
 	scroll.kind = WindowEvent::K_userInterfaceNotification;
-	scroll.nameCrc = detailsLabels().contactList.getCrc();
+	scroll.nameCrc = detailsNames().contactList.getCrc();
 	scroll.firstValue = 0;
 	scroll.secondValue = index;
 	scroll.flag = true;
@@ -567,7 +624,7 @@ void AccountDetailsUiHelper::addReferral(std::string const & name, std::string c
 
 void AccountDetailsUiHelper::sendInvitation(std::string const & address)
 {
-	EmailTable::Entry const & email = EmailTable::getEmail(detailsLabels().tellFriend);
+	EmailTable::Entry const & email = EmailTable::getEmail(detailsNames().tellFriend);
 	std::string const characterName = m_session->getSelectedCharacterName();
 	int const level = static_cast<int>(std::min<uint32>(m_session->getSelectedCharacterLevel(), static_cast<uint32>(std::numeric_limits<int>::max())));
 	std::string subject = email.subject.getString();

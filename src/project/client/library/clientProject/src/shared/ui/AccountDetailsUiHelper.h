@@ -72,8 +72,6 @@ private:
 	AccountDetailsUiHelper(AccountDetailsUiHelper const &) = delete;
 	AccountDetailsUiHelper & operator=(AccountDetailsUiHelper const &) = delete;
 
-	// The labels of the families, after the whole labels.
-	bool getFamilyBoolean(CrcString const & label, bool & out);
 	int32 getPageSize() const;
 	void goToPage(int64 page);
 	PurchaseLogEntry const * getEntry(int32 index) const;

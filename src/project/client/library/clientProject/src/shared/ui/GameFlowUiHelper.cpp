@@ -238,6 +238,11 @@ GameFlowUiHelper::GameFlowUiHelper(std::shared_ptr<GameSettings> const & staticD
 	m_rowsFlags(),
 	m_rowsLastCheckpoint(0),
 	m_rowsDungeons(nullptr),
+	m_rowsDungeonsEnd(nullptr),
+	m_rowsCategories(nullptr),
+	m_rowsCategoriesEnd(nullptr),
+	m_dungeons(DungeonTable::getRows()),
+	m_categories(DungeonCategoryTable::getCategories()),
 	m_nextItem(0),
 	m_nextChild(0),
 	m_inGroup(false)
@@ -301,21 +306,31 @@ bool GameFlowUiHelper::isVisible(CheckpointItem const & item, DynamicData const 
 	return true;
 }
 
+bool GameFlowUiHelper::isSameTables() const
+{
+	// The ends, not the sizes: a clear keeps a list's rows where they were.
+	return m_rowsDungeons == m_dungeons.data() && m_rowsDungeonsEnd == std::to_address(m_dungeons.end()) && m_rowsCategories == m_categories.data()
+		&& m_rowsCategoriesEnd == std::to_address(m_categories.end());
+}
+
+bool GameFlowUiHelper::areRowsCurrent(void const * const player) const
+{
+	return m_rowsValid && m_rowsFrame == Os::getFrameNumber() && m_rowsPlayer == player && isSameTables();
+}
+
 void GameFlowUiHelper::checkRows()
 {
-	uint32 const frame = Os::getFrameNumber();
 	void const * const player = m_session ? m_session->getPlayer().get() : nullptr;
-	if (m_rowsValid && m_rowsFrame == frame && m_rowsPlayer == player)
+	if (areRowsCurrent(player))
 		return;
 	// Visibility follows from the flags and the last checkpoint alone: rows worked out from
-	// the same ones stand.
+	// the same ones and the same tables stand. The rows hold texts of the tables' rows.
 	Object * const object = m_session ? m_session->getPlayer().get() : nullptr;
 	std::vector<uint32> const & flags = object ? GetCharacterFlagsQuery::query(*object, CharacterFlagList::cms_empty).getIds() : CharacterFlagList::cms_empty.getIds();
 	PlayerProperty const * const property = object ? PlayerProperty::find(*object) : nullptr;
 	uint32 const lastCheckpoint = property ? static_cast<uint32>(property->getCharacterOption(SharedGameConfig::getLastCheckpointName().getCrc())) : 0;
-	void const * const dungeons = DungeonTable::getRows().data();
-	bool const same = m_rowsValid && m_rowsPlayer == player && m_rowsLastCheckpoint == lastCheckpoint && m_rowsDungeons == dungeons && m_rowsFlags == flags;
-	m_rowsFrame = frame;
+	bool const same = m_rowsValid && m_rowsPlayer == player && m_rowsLastCheckpoint == lastCheckpoint && isSameTables() && m_rowsFlags == flags;
+	m_rowsFrame = Os::getFrameNumber();
 	if (same)
 		return;
 	m_rows.clear();
@@ -323,7 +338,10 @@ void GameFlowUiHelper::checkRows()
 	m_rowsPlayer = player;
 	m_rowsFlags = flags;
 	m_rowsLastCheckpoint = lastCheckpoint;
-	m_rowsDungeons = dungeons;
+	m_rowsDungeons = m_dungeons.data();
+	m_rowsDungeonsEnd = std::to_address(m_dungeons.end());
+	m_rowsCategories = m_categories.data();
+	m_rowsCategoriesEnd = std::to_address(m_categories.end());
 	m_nextItem = 0;
 	m_nextChild = 0;
 	m_inGroup = false;
@@ -340,6 +358,7 @@ void GameFlowUiHelper::extendRows(size_t const wanted)
 		row.group = qel::rtti_cast<CheckpointGroup>(&item) != nullptr;
 		if (CheckpointDungeon const * const dungeon = qel::rtti_cast<CheckpointDungeon>(&item))
 			row.dungeonIndex = dungeon->getDungeonIndex();
+		row.text = &item.getText();
 		return row;
 	};
 	while (m_rows.size() < wanted && m_nextItem < m_checkpointList.size())
@@ -394,13 +413,20 @@ std::vector<GameFlowUiHelper::Row> const & GameFlowUiHelper::getRows()
 	return m_rows;
 }
 
-GameFlowUiHelper::Row const * GameFlowUiHelper::findRow(int64 const number)
+GameFlowUiHelper::Row * GameFlowUiHelper::findRowToKeep(int64 const number)
 {
 	if (number < 0)
 		return nullptr;
 	size_t const index = static_cast<size_t>(number);
-	extendRows(index + 1);
+	// A row of this frame's rows answers at once; a page asks several labels of each.
+	if (index >= m_rows.size() || !areRowsCurrent(m_session ? m_session->getPlayer().get() : nullptr))
+		extendRows(index + 1);
 	return index < m_rows.size() ? &m_rows[index] : nullptr;
+}
+
+GameFlowUiHelper::Row const * GameFlowUiHelper::findRow(int64 const number)
+{
+	return findRowToKeep(number);
 }
 
 // ----------------------------------------------------------------------
@@ -428,13 +454,21 @@ bool GameFlowUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage
 	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family != F_dungeonImage)
 		return false;
-	Row const * const found = findRow(row.row);
-	DungeonTable::Dungeon const * const dungeon = found ? dungeonAt(found->dungeonIndex) : nullptr;
-	if (dungeon && !dungeon->getCheckpointImage().isEmpty())
+	Row * const kept = findRowToKeep(row.row);
+	if (!kept)
+		return true;
+	Row & found = *kept;
+	if (!found.iconFetched)
 	{
-		std::shared_ptr<Icon const> const icon = m_images.fetch(dungeon->getCheckpointImage());
-		out = icon ? icon->getImage() : nullptr;
+		DungeonTable::Dungeon const * const dungeon = dungeonAt(found.dungeonIndex);
+		found.imageNamed = dungeon && !dungeon->getCheckpointImage().isEmpty();
+		if (found.imageNamed)
+			found.icon = m_images.fetch(dungeon->getCheckpointImage());
+		found.iconFetched = true;
 	}
+	// The icon's image, not a copy kept: a reload of the icon replaces it.
+	if (found.imageNamed)
+		out = found.icon ? found.icon->getImage() : nullptr;
 	return true;
 }
 
@@ -472,8 +506,8 @@ bool GameFlowUiHelper::getString(CrcString const & label, std::string const * & 
 	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family != F_groupText && row.family != F_dungeonText)
 		return false;
-	if (CheckpointItem const * const item = itemOf(findRow(row.row)))
-		out = &item->getText();
+	if (Row const * const found = findRow(row.row))
+		out = found->text;
 	return true;
 }
 

@@ -6,6 +6,9 @@
 
 #include "shared/utility/IconListCache.h"
 
+#include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonTable.h"
+
 #include "shared/core/Rtti.h"
 
 #include <memory>
@@ -14,13 +17,15 @@
 
 class DynamicData;
 class GameSettings;
+class Icon;
 
 // The game's flow between places and screens (domain "gameFlow"): the checkpoint list from
 // which the player jumps to an unlocked dungeon checkpoint, grouped by campaign with the
 // character's last checkpoint on top, and the commands that enter a town or a checkpoint,
 // leave the game, play a cutscene and open a platinum vendor or a status page. The item tree
-// is built once; which rows show is worked out again each frame from the character's flags
-// and options, and whether a row is the current dungeon at each request.
+// is built once; which rows show, with their texts, is worked out again when the character's
+// flags or options or the tables change, and whether a row is the current dungeon at each
+// request.
 class GameFlowUiHelper : public UiHelper
 {
 public:
@@ -41,6 +46,13 @@ public:
 		bool group = false;
 		// -1 for anything but a dungeon row (the last-dungeon row included).
 		int32 dungeonIndex = -1;
+		// The item's text, which follows from what the rows are worked out from.
+		std::string const * text = nullptr;
+		// The checkpoint's icon, fetched at the first request of its image; none for a row
+		// without an image's name.
+		bool iconFetched = false;
+		bool imageNamed = false;
+		std::shared_ptr<Icon const> icon;
 	};
 
 	GameFlowUiHelper(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
@@ -68,6 +80,12 @@ private:
 	GameFlowUiHelper & operator=(GameFlowUiHelper const &) = delete;
 
 	void enterCheckpoint(int32 number);
+	// The row to keep its icon on; null for a number outside the rows.
+	Row * findRowToKeep(int64 number);
+	// Whether the tables' rows are where the rows were worked out from.
+	bool isSameTables() const;
+	// Whether the rows stand as they are: the same frame, player and tables.
+	bool areRowsCurrent(void const * player) const;
 	// Starts the rows afresh when the frame or the player changed.
 	void checkRows();
 	// Flattens the tree on until there are that many rows or no more.
@@ -87,10 +105,18 @@ private:
 	void const * m_rowsPlayer;
 	bool m_rowsValid;
 	// What the rows were worked out from: the character's flags and last checkpoint, and the
-	// dungeon table. A frame that finds them unchanged keeps the rows.
+	// dungeon and campaign tables (a load replaces a table's rows, so that they are elsewhere).
+	// A frame that finds them unchanged keeps the rows, their texts and their images.
 	std::vector<uint32> m_rowsFlags;
 	uint32 m_rowsLastCheckpoint;
 	void const * m_rowsDungeons;
+	void const * m_rowsDungeonsEnd;
+	void const * m_rowsCategories;
+	void const * m_rowsCategoriesEnd;
+	// The tables' lists, which stay where they are (a load moves their rows): every request
+	// checks them, so that a load within a frame leaves no row holding a text that is gone.
+	std::vector<DungeonTable::Dungeon> const & m_dungeons;
+	std::vector<DungeonCategoryTable::Category> const & m_categories;
 	// Where the flattening goes on: the top-level item, and the next child of an expanded
 	// group whose row is listed.
 	size_t m_nextItem;

@@ -95,8 +95,23 @@ UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vec
 	m_domain(domain),
 	m_prefixes(std::move(prefixes)),
 	m_exactLabels(std::move(exactLabels)),
-	m_slots()
+	m_slots(),
+	m_longTexts()
 {
+}
+
+char const * UiHelperLabels::RowFamilies::getLongText(Slot const & slot) const
+{
+	return m_longTexts[static_cast<size_t>(&slot - m_slots.data())].data();
+}
+
+UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::findElsewhere(CrcString const & label)
+{
+	size_t const first = label.getCrc() % cms_slots;
+	for (size_t probe = 1; probe < cms_probes && m_slots[first + probe - 1].used; ++probe)
+		if (holds(m_slots[first + probe], label))
+			return m_slots[first + probe].row;
+	return remember(label, first);
 }
 
 UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first)
@@ -113,13 +128,22 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString
 		if (label.getStdString() == m_exactLabels[exact])
 			row.exact = static_cast<int>(exact);
 	// The first empty place, else the last.
-	size_t probe = 0;
-	while (probe + 1 < cms_probes && m_slots[(first + probe) % cms_slots].used)
-		++probe;
-	Slot & slot = m_slots[(first + probe) % cms_slots];
+	size_t place = first;
+	while (place + 1 < first + cms_probes && m_slots[place].used)
+		++place;
+	Slot & slot = m_slots[place];
+	std::string const & text = label.getStdString();
 	slot.used = true;
 	slot.crc = label.getCrc();
-	slot.text = label.getStdString();
+	slot.size = static_cast<uint32>(text.size());
 	slot.row = row;
+	if (text.size() <= cms_inlineText)
+		std::memcpy(slot.text, text.data(), text.size());
+	else
+	{
+		if (m_longTexts.empty())
+			m_longTexts.resize(m_slots.size());
+		m_longTexts[place] = text;
+	}
 	return row;
 }

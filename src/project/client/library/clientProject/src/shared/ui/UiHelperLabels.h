@@ -4,6 +4,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,25 +38,37 @@ namespace UiHelperLabels
 	// with the prefix.
 	uint32 getTailCrc(CrcString const & label, std::string_view prefix);
 
+	// One word of a text, read unaligned.
+	inline uint64_t wordAt(char const * const text)
+	{
+		uint64_t word = 0;
+		std::memcpy(&word, text, sizeof(word));
+		return word;
+	}
+
+	// The bits in which the words at that offset of the two texts differ.
+	inline uint64_t wordDifference(char const * const left, char const * const right, size_t const offset)
+	{
+		return wordAt(left + offset) ^ wordAt(right + offset);
+	}
+
 	// Whether the two texts of that length are the same, compared a word at a time in line: a page's labels
-	// are a few dozen characters, checked once each whenever they are asked.
-	inline bool isSameBytes(char const * const left, char const * const right, size_t const size)
+	// are a few dozen characters, checked once each whenever they are asked. Up to 32 characters
+	// the words are fixed (the last ones overlapping the ones before), so that labels of
+	// different lengths take the same branches.
+	[[gnu::always_inline]] inline bool isSameBytes(char const * const left, char const * const right, size_t const size)
 	{
 		if (size < sizeof(uint64_t))
 			return std::memcmp(left, right, size) == 0;
-		// Whole words, then the last word, which may overlap the one before it.
-		uint64_t x = 0;
-		uint64_t y = 0;
-		for (size_t offset = 0; offset + sizeof(uint64_t) <= size; offset += sizeof(uint64_t))
-		{
-			std::memcpy(&x, left + offset, sizeof(x));
-			std::memcpy(&y, right + offset, sizeof(y));
-			if (x != y)
-				return false;
-		}
-		std::memcpy(&x, left + size - sizeof(x), sizeof(x));
-		std::memcpy(&y, right + size - sizeof(y), sizeof(y));
-		return x == y;
+		if (size <= 2 * sizeof(uint64_t))
+			return (wordDifference(left, right, 0) | wordDifference(left, right, size - 8)) == 0;
+		// Blocks of four words, then the last four, which may overlap the block before them.
+		uint64_t difference = 0;
+		for (size_t offset = 0; offset + 32 < size && difference == 0; offset += 32)
+			difference = wordDifference(left, right, offset) | wordDifference(left, right, offset + 8) | wordDifference(left, right, offset + 16) | wordDifference(left, right, offset + 24);
+		size_t const last = size < 32 ? 0 : size - 32;
+		size_t const end = size - 8;
+		return (difference | wordDifference(left, right, last) | wordDifference(left, right, std::min(last + 8, end)) | wordDifference(left, right, std::min(last + 16, end)) | wordDifference(left, right, end)) == 0;
 	}
 
 	// The same for two strings of any length.
@@ -138,41 +151,50 @@ namespace UiHelperLabels
 
 		RowFamilies(std::string_view domain, std::vector<std::string_view> prefixes, std::vector<std::string_view> exactLabels = {});
 
-		// A label remembered is found in line; the first time it is read out of line.
-		Row find(CrcString const & label)
+		// A label in its CRC's own place, as most are, is found in line (forced: every label of a
+		// page asks it every frame, and a call costs as much as the look-up); others out of line.
+		[[gnu::always_inline]] Row find(CrcString const & label)
 		{
-			// Four places a label: a page of a hundred labels would often fill two, and a label
-			// that finds no place is read again on every request.
-			size_t const first = label.getCrc() % cms_slots;
-			for (size_t probe = 0; probe < cms_probes; ++probe)
-			{
-				Slot const & slot = m_slots[(first + probe) % cms_slots];
-				if (!slot.used)
-					break;
-				if (slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
-					return slot.row;
-			}
-			return remember(label, first);
+			Slot const & slot = m_slots[label.getCrc() % cms_slots];
+			if (holds(slot, label))
+				return slot.row;
+			return findElsewhere(label);
 		}
 
 	private:
-		struct Slot
-		{
-			bool used = false;
-			uint32 crc = 0;
-			std::string text;
-			Row row;
-		};
-
 		static size_t const cms_slots = 512;
 		static size_t const cms_probes = 4;
+		static size_t const cms_inlineText = 100;
 
+		// A place holds its label's text itself when it fits (a page's labels mostly do), so
+		// that the check reads no other memory than the label's; a longer text is kept in
+		// m_longTexts under the place's index.
+		struct alignas(64) Slot
+		{
+			uint32 crc = 0;
+			uint32 size = 0;
+			Row row;
+			bool used = false;
+			char text[cms_inlineText] = {};
+		};
+
+		[[gnu::always_inline]] bool holds(Slot const & slot, CrcString const & label) const
+		{
+			std::string const & text = label.getStdString();
+			return slot.used && slot.crc == label.getCrc() && slot.size == text.size() && isSameBytes(slot.size <= cms_inlineText ? slot.text : getLongText(slot), text.data(), text.size());
+		}
+
+		char const * getLongText(Slot const & slot) const;
+		Row findElsewhere(CrcString const & label);
 		Row remember(CrcString const & label, size_t first);
 
 		std::string_view const m_domain;
 		std::vector<std::string_view> const m_prefixes;
 		std::vector<std::string_view> const m_exactLabels;
-		std::array<Slot, cms_slots> m_slots;
+		// The places past the last let a search run on without wrapping; held in place, so that
+		// a look-up reads no pointer to them first.
+		std::array<Slot, cms_slots + cms_probes - 1> m_slots;
+		std::vector<std::string> m_longTexts;
 	};
 }
 
