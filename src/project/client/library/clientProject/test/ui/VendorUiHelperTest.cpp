@@ -6,6 +6,10 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/ui/VendorLoading.h"
 #include "shared/ui/VendorUiHelper.h"
+#include "shared/window/StatusWindow.h"
+
+#include "shared/core/GameSettings.h"
+#include "shared/data/DataFileReadInterface.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/ItemPackList.h"
@@ -21,6 +25,7 @@
 #include "shared/core/Crc.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
@@ -397,6 +402,45 @@ TEST_F(VendorBrowsingTest, purchasesWaitForTheConfirmationAndNothingStartsWhileO
 	command("status|VendorPurchaseSelectedItemWithPlatinum");
 	command(static_cast<ItemPurchaseConfirmationWindow &>(*WindowManager::getTopWindow()), "purchaseConfirmation|Yes");
 	EXPECT_EQ(sent("PlatinumItemPurchaseRequest"), std::vector<std::string>{WireBuilder().u32(wireTypeId("item/axe.itm")).u32(wireTypeId("vendor/browse.vnd")).raw(std::string(UniqueId::cms_size, '\0')).u32(0).str("").bytes()});
+}
+
+// On the real status screen the purchase's busy state is the screen's: while it waits, neither
+// command opens a confirmation or sends anything, platinum is not offered and gold is as before;
+// the zone server's "ItemPurchaseResponse" ends it.
+TEST_F(VendorBrowsingTest, theStatusScreensPlatinumPurchaseWaitsForTheZoneServersAnswer)
+{
+	sendPlayer();
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"storefront"}});
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, m_loader);
+	StatusWindow & status = *new StatusWindow(settings, m_model, m_model->getPlayer(), std::string(), "storefront", "vendor/browse.vnd", CrcString());
+	auto const label = [&status](char const * const name) { return status.getBoolean(CrcString(name)); };
+	command(status, "status|VendorSelectCategory_1");
+	bool const goldBefore = label("status|vendorSelectedItemCanPurchaseWithGold");
+	command(status, "status|VendorSelectItem_1");
+	ASSERT_TRUE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
+	command(status, "status|VendorPurchaseSelectedItemWithPlatinum");
+	ItemPurchaseConfirmationWindow * const confirmation = dynamic_cast<ItemPurchaseConfirmationWindow *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(confirmation);
+	command(*confirmation, "purchaseConfirmation|Yes");
+	EXPECT_EQ(sent("PlatinumItemPurchaseRequest"), std::vector<std::string>{WireBuilder().u32(wireTypeId("item/axe.itm")).u32(wireTypeId("vendor/browse.vnd")).raw(std::string(UniqueId::cms_size, '\0')).u32(0).str("").bytes()});
+	EXPECT_EQ(status.getRequestState(), 1);
+
+	EXPECT_FALSE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
+	for (char const * const buy : {"status|VendorPurchaseSelectedItemWithPlatinum", "status|VendorPurchaseSelectedItemWithGold"})
+	{
+		Window * const top = WindowManager::getTopWindow();
+		command(status, buy);
+		EXPECT_EQ(WindowManager::getTopWindow(), top) << buy;
+	}
+	EXPECT_TRUE(sent("PlatinumItemPurchaseRequest").empty());
+	EXPECT_TRUE(sent("ItemPurchaseRequest").empty());
+	command(status, "status|VendorSelectItem_0");
+	EXPECT_EQ(label("status|vendorSelectedItemCanPurchaseWithGold"), goldBefore);
+
+	serverSends({ZoneFrames::itemPurchaseResponse(true)}, [&status] { return status.getRequestState() == 0; });
+	command(status, "status|VendorSelectItem_1");
+	EXPECT_TRUE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
 }
 
 TEST_F(VendorBrowsingTest, aPersonalListItemFromTheCampaignIsBoughtFromTheCampaignVendor)
