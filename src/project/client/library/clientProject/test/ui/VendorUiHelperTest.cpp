@@ -28,6 +28,7 @@
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
 #include "testSupport/WireBytes.h"
 
@@ -287,7 +288,18 @@ namespace VendorUiHelperTestNamespace
 			return first;
 		}
 
+		// The real status screen on a storefront page of the vendor, for the zone's player.
+		StatusWindow & openStorefront(char const * const vendor)
+		{
+			sendPlayer();
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"storefront"}});
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			return *new StatusWindow(m_settings, m_model, m_model->getPlayer(), std::string(), "storefront", vendor, CrcString());
+		}
+
 		Host m_host;
+		std::shared_ptr<GameSettings> m_settings;
 		int32 m_busy = 0;
 		std::unique_ptr<VendorUiHelper> m_helper;
 	};
@@ -355,6 +367,56 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 	}
 }
 
+// The kit's general vendor through the real status screen: its root categories, "gear" nesting
+// "weapons" and "armor", the armor's one item; stepping stops at both ends, Back at the root
+// does nothing, and "status|vendorSelectedItem" stays -1 while the row mark follows.
+TEST_F(VendorBrowsingTest, theKitsGeneralVendorIsBrowsedThroughTheStatusScreen)
+{
+	for (StarterDataKit::File const & file : StoreKitFiles::getStorefrontFiles())
+		m_data.writeFile(file.fileName, file.contents());
+	StatusWindow & status = openStorefront(StoreKitFiles::cms_generalVendorName);
+	VendorUiHelper const & helper = status.getVendorUiHelper();
+	EXPECT_EQ(state(), 0);
+	EXPECT_EQ(status.getInteger(CrcString("status|vendorNumberOfCategories")), 4);
+	struct Step
+	{
+		char const * command;
+		int32 depth;
+		int32 state;
+		int32 selected;
+	};
+	Step const steps[] = {
+		{"status|VendorBack", 1, 0, -1},
+		{"status|VendorSelectCategory_0", 2, 1, -1},
+		{"status|VendorSelectCategory_1", 3, 3, 0},
+		{"status|VendorPreviousItem", 3, 3, 0},
+		{"status|VendorNextItem", 3, 3, 0},
+		{"status|VendorBack", 2, 1, -1},
+		{"status|VendorSelectRootCategory", 1, 0, -1},
+	};
+	for (Step const & step : steps)
+	{
+		SCOPED_TRACE(step.command);
+		command(status, step.command);
+		EXPECT_EQ(helper.getDepth(), step.depth);
+		EXPECT_EQ(state(), step.state);
+		EXPECT_EQ(helper.getSelectedItem(), step.selected);
+		EXPECT_EQ(status.getInteger(CrcString("status|vendorSelectedItem")), -1);
+		EXPECT_EQ(status.getBoolean(CrcString("status|vendorItemSelected_0")), step.selected == 0);
+	}
+	EXPECT_TRUE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd||vendor/general.vnd")));
+	EXPECT_FALSE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd")));
+
+	// A path to the sword opens its category on it; a path to a category opens that.
+	status.getVendorUiHelper().openPath(std::string(StoreKitFiles::cms_generalVendorName) + ":" + StoreKitFiles::cms_storefrontItems[2].fileName);
+	EXPECT_EQ(helper.getDepth(), 3);
+	EXPECT_EQ(state(), 3);
+	EXPECT_EQ(status.getString(CrcString("status|vendorSelectedItemName")), StoreKitFiles::cms_storefrontItems[2].name);
+	status.getVendorUiHelper().openPath("gear");
+	EXPECT_EQ(helper.getDepth(), 2);
+	EXPECT_EQ(state(), 1);
+}
+
 TEST_F(VendorBrowsingTest, openingAPathReachesAnItemsCategoryOrACategory)
 {
 	make("vendor/browse.vnd:item/deep.itm");
@@ -409,11 +471,7 @@ TEST_F(VendorBrowsingTest, purchasesWaitForTheConfirmationAndNothingStartsWhileO
 // the zone server's "ItemPurchaseResponse" ends it.
 TEST_F(VendorBrowsingTest, theStatusScreensPlatinumPurchaseWaitsForTheZoneServersAnswer)
 {
-	sendPlayer();
-	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"storefront"}});
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, m_loader);
-	StatusWindow & status = *new StatusWindow(settings, m_model, m_model->getPlayer(), std::string(), "storefront", "vendor/browse.vnd", CrcString());
+	StatusWindow & status = openStorefront("vendor/browse.vnd");
 	auto const label = [&status](char const * const name) { return status.getBoolean(CrcString(name)); };
 	command(status, "status|VendorSelectCategory_1");
 	bool const goldBefore = label("status|vendorSelectedItemCanPurchaseWithGold");
