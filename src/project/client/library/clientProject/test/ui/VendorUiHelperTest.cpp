@@ -33,6 +33,7 @@
 #include "testSupport/WireBytes.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
@@ -288,6 +289,32 @@ namespace VendorUiHelperTestNamespace
 			return first;
 		}
 
+		struct Step
+		{
+			char const * command;
+			int32 depth;
+			int32 state;
+			int32 selected;
+		};
+
+		// Each command, then the depth, the ten states, the selection and its labels:
+		// "status|vendorSelectedItem" stays -1 while the row mark follows the selection.
+		void walk(VendorUiHelper const & helper, std::function<void(std::string const &)> const & send, std::function<int32(std::string const &)> const & integerOf,
+			std::function<bool(std::string const &)> const & booleanOf, std::vector<Step> const & steps)
+		{
+			for (Step const & step : steps)
+			{
+				SCOPED_TRACE(step.command);
+				send(step.command);
+				EXPECT_EQ(helper.getDepth(), step.depth);
+				EXPECT_EQ(state(), step.state);
+				EXPECT_EQ(helper.getSelectedItem(), step.selected);
+				EXPECT_EQ(integerOf("status|vendorSelectedItem"), -1);
+				EXPECT_EQ(booleanOf("status|vendorCanBack"), step.depth > 1);
+				EXPECT_EQ(booleanOf("status|vendorItemSelected_0"), step.selected == 0);
+			}
+		}
+
 		// The real status screen on a storefront page of the vendor, for the zone's player.
 		StatusWindow & openStorefront(char const * const vendor)
 		{
@@ -311,14 +338,7 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 	EXPECT_EQ(state(), 0);
 	EXPECT_EQ(integer("status|vendorNumberOfCategories"), 2);
 	EXPECT_FALSE(boolean("status|vendorCanBack"));
-	struct Step
-	{
-		char const * command;
-		int32 depth;
-		int32 state;
-		int32 selected;
-	};
-	Step const steps[] = {
+	walk(*m_helper, [this](std::string const & label) { command(label); }, [this](std::string const & label) { return integer(label); }, [this](std::string const & label) { return boolean(label); }, {
 		{"status|VendorSelectCategory_0", 2, 1, -1},
 		{"status|VendorSelectCategory_0", 3, 2, -1},
 		{"status|VendorSelectCategory_0", 4, 3, 0},
@@ -333,17 +353,7 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 		{"status|VendorPreviousItem", 2, 3, 0},
 		{"status|VendorSelectItem_1", 2, 3, 1},
 		{"status|VendorSelectItem_2", 2, 3, -1},
-	};
-	for (Step const & step : steps)
-	{
-		SCOPED_TRACE(step.command);
-		command(step.command);
-		EXPECT_EQ(m_helper->getDepth(), step.depth);
-		EXPECT_EQ(state(), step.state);
-		EXPECT_EQ(m_helper->getSelectedItem(), step.selected);
-		EXPECT_EQ(integer("status|vendorSelectedItem"), -1);
-		EXPECT_EQ(boolean("status|vendorCanBack"), step.depth > 1);
-	}
+	});
 	command("status|VendorSelectItem_0");
 	EXPECT_TRUE(boolean("status|vendorSelectedItemRenderAvatar"));
 	EXPECT_EQ(integer("status|vendorGoldCost"), 20);
@@ -378,14 +388,8 @@ TEST_F(VendorBrowsingTest, theKitsGeneralVendorIsBrowsedThroughTheStatusScreen)
 	VendorUiHelper const & helper = status.getVendorUiHelper();
 	EXPECT_EQ(state(), 0);
 	EXPECT_EQ(status.getInteger(CrcString("status|vendorNumberOfCategories")), 4);
-	struct Step
-	{
-		char const * command;
-		int32 depth;
-		int32 state;
-		int32 selected;
-	};
-	Step const steps[] = {
+	walk(status.getVendorUiHelper(), [&status](std::string const & label) { command(status, label); }, [&status](std::string const & label) { return status.getInteger(CrcString(label)); },
+		[&status](std::string const & label) { return status.getBoolean(CrcString(label)); }, {
 		{"status|VendorBack", 1, 0, -1},
 		{"status|VendorSelectCategory_0", 2, 1, -1},
 		{"status|VendorSelectCategory_1", 3, 3, 0},
@@ -393,17 +397,7 @@ TEST_F(VendorBrowsingTest, theKitsGeneralVendorIsBrowsedThroughTheStatusScreen)
 		{"status|VendorNextItem", 3, 3, 0},
 		{"status|VendorBack", 2, 1, -1},
 		{"status|VendorSelectRootCategory", 1, 0, -1},
-	};
-	for (Step const & step : steps)
-	{
-		SCOPED_TRACE(step.command);
-		command(status, step.command);
-		EXPECT_EQ(helper.getDepth(), step.depth);
-		EXPECT_EQ(state(), step.state);
-		EXPECT_EQ(helper.getSelectedItem(), step.selected);
-		EXPECT_EQ(status.getInteger(CrcString("status|vendorSelectedItem")), -1);
-		EXPECT_EQ(status.getBoolean(CrcString("status|vendorItemSelected_0")), step.selected == 0);
-	}
+	});
 	EXPECT_TRUE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd||vendor/general.vnd")));
 	EXPECT_FALSE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd")));
 
