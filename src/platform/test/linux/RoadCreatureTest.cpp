@@ -211,17 +211,6 @@ namespace RoadCreatureTestNamespace
 			seen.health = rectangleOf("Health");
 			seen.con = rectangleOf("Con");
 		}
-
-		// A state held at two road steps running: the frame drawn between them showed it.
-		static RoadDriver::Condition twice(std::function<bool(Window &)> state)
-		{
-			return [state = std::move(state), before = false](Window & window) mutable {
-				bool const now = state(window);
-				bool const held = now && before;
-				before = now;
-				return held;
-			};
-		}
 	};
 }
 
@@ -296,9 +285,9 @@ TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameLevelHealthBarAndConAreDrawnO
 		seeWorld(window, before);
 		creatureWanted.set_value();
 		wanted = true;
-	}, twice([](Window & window) { return !creatureOf(window); }));
+	}, heldTwice([](Window & window) { return !creatureOf(window); }));
 	WorldFrameSeen after;
-	road.run("ClientGameServerWindow", [&after](Window & window) { seeWorld(window, after); }, twice([](Window & window) {
+	road.run("ClientGameServerWindow", [&after](Window & window) { seeWorld(window, after); }, heldTwice([](Window & window) {
 		std::shared_ptr<Object> const creature = creatureOf(window);
 		return creature && GetLevelQuery::query(*creature, 0) == static_cast<int32>(cs_creatureLevel);
 	}));
@@ -367,9 +356,9 @@ TEST_F(RoadCreatureOnGlTest, theTrainingDummysNameAndHealthBarStandOverItUntarge
 		seeWorld(window, unhurt);
 		hitWanted.set_value();
 		wanted = true;
-	}, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth; }));
+	}, heldTwice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth; }));
 	WorldFrameSeen hit;
-	road.run("ClientGameServerWindow", [&hit](Window & window) { seeWorld(window, hit); }, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth - cms_dummyDamage; }));
+	road.run("ClientGameServerWindow", [&hit](Window & window) { seeWorld(window, hit); }, heldTwice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth - cms_dummyDamage; }));
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	if (!wanted)
 		hitWanted.set_value();

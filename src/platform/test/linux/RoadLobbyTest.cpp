@@ -425,15 +425,6 @@ namespace RoadLobbyTestNamespace
 		PixelRect waitingLine{0, 0, 0, 0};
 	};
 
-	PixelRect pixelsOfControl(UiPage const & page, char const * const name)
-	{
-		std::shared_ptr<UiControl> const control = page.findControl(CrcString(name));
-		if (!control)
-			return PixelRect{0, 0, 0, 0};
-		IntRectangle const r = control->getPageRectangle();
-		return PixelRect{r.getX0(), r.getY0(), r.getX1() - r.getX0(), r.getY1() - r.getY0()};
-	}
-
 	void seeLobbyFrame(Window & window, LobbyFrameSeen & seen)
 	{
 		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
@@ -444,15 +435,6 @@ namespace RoadLobbyTestNamespace
 			seen.waitingLine = pixelsOfControl(*waiting, "Waiting");
 	}
 
-	// The pixels within a rectangle (clipped to the picture) of about the colour.
-	int countOfColour(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
-	{
-		int count = 0;
-		for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
-			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
-				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
-		return count;
-	}
 
 	// A frame of the join window, read back before the next one draws, with where its page put
 	// the refresh button and the first row's pick, and the waiting page its line.

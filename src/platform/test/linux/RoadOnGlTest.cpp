@@ -253,16 +253,6 @@ namespace RoadOnGlTestNamespace
 			}, [frames = 0](Window &) mutable { return ++frames == 2; });
 		}
 
-		// The pixels within a rectangle (clipped to the picture) of about the colour.
-		static int countWithin(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
-		{
-			int count = 0;
-			for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
-				for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
-					count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
-			return count;
-		}
-
 		std::optional<Picture> m_accountPicture;
 		std::vector<ControlSeen> m_controls;
 
@@ -394,7 +384,7 @@ namespace RoadOnGlTestNamespace
 		// The red pixels of the character's body, over the whole picture.
 		static int countBody(Picture const & picture)
 		{
-			return countWithin(picture, PixelRect{0, 0, cms_width, cms_height}, rgbOfArgb(SampleKitFiles::cms_bodyBox.color));
+			return countOfColour(picture, PixelRect{0, 0, cms_width, cms_height}, rgbOfArgb(SampleKitFiles::cms_bodyBox.color));
 		}
 
 		WorldFrame m_before;
@@ -460,7 +450,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 		page.fill(PixelRect{r.x, r.y + r.height / 2, r.width, r.height - r.height / 2}, lower);
 		page.ignore(control.label);
 		EXPECT_LT(control.label.width, r.width) << control.name;
-		EXPECT_GT(countWithin(*m_accountPicture, control.label, Rgb{255, 255, 255}), 0) << control.name;
+		EXPECT_GT(countOfColour(*m_accountPicture, control.label, Rgb{255, 255, 255}), 0) << control.name;
 	}
 	EXPECT_TRUE(loginShown);
 	EXPECT_TRUE(comparePictures(*m_accountPicture, page));
@@ -521,9 +511,9 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	EXPECT_LT(m_glowTime, SampleKitFiles::cms_glowEnd);
 	EXPECT_TRUE(comparePictures(*m_glowPicture, expectWorld(true)));
 	Rgb const spark = rgbOfArgb(SampleKitFiles::cms_sparksColor);
-	int const inside = countWithin(*m_glowPicture, *sparks, spark);
+	int const inside = countOfColour(*m_glowPicture, *sparks, spark);
 	EXPECT_GT(inside, 0);
-	EXPECT_EQ(countWithin(*m_glowPicture, PixelRect{0, 0, cms_width, cms_height}, spark), inside);
+	EXPECT_EQ(countOfColour(*m_glowPicture, PixelRect{0, 0, cms_width, cms_height}, spark), inside);
 }
 
 // Laid out as an install: the kit's idle lives in an installed directory searched below a pak
@@ -601,7 +591,7 @@ TEST_F(RoadOnGlTest, theOverlaysFlagFromTheConfigurationDrawsTheMemoryReadOutOve
 	for (int line = 0; line < 8; ++line)
 	{
 		PixelRect const band{0, line * lineHeight, 60, lineHeight};
-		EXPECT_GT(countWithin(*m_accountPicture, band, Rgb{255, 255, 255}), 0) << line;
+		EXPECT_GT(countOfColour(*m_accountPicture, band, Rgb{255, 255, 255}), 0) << line;
 		for (int y = band.y; y < band.y + band.height; ++y)
 			for (int x = band.x; x < band.x + band.width; ++x)
 			{
@@ -614,7 +604,7 @@ TEST_F(RoadOnGlTest, theOverlaysFlagFromTheConfigurationDrawsTheMemoryReadOutOve
 	bool buttonDrawn = false;
 	for (ControlSeen const & control : m_controls)
 		if (control.button && control.visible)
-			buttonDrawn = buttonDrawn || countWithin(*m_accountPicture, control.rectangle, rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor)) > 0;
+			buttonDrawn = buttonDrawn || countOfColour(*m_accountPicture, control.rectangle, rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor)) > 0;
 	EXPECT_TRUE(buttonDrawn);
 }
 
@@ -667,11 +657,11 @@ TEST_F(RoadOnGlTest, theCharacterSelectionDrawsTheCharacterOverThePagesPanel)
 	ASSERT_TRUE(spot.has_value());
 	EXPECT_TRUE(spot->x >= stage->x && spot->y >= stage->y && spot->x + spot->width <= stage->x + stage->width && spot->y + spot->height <= stage->y + stage->height)
 		<< "body at " << spot->x << ", " << spot->y << "; panel " << stage->x << ", " << stage->y << " " << stage->width << "x" << stage->height;
-	EXPECT_EQ(countWithin(*picture, *spot, body.colour), spot->width * spot->height);
+	EXPECT_EQ(countOfColour(*picture, *spot, body.colour), spot->width * spot->height);
 	// The panel shows its picture beside the character: its upper colour near its top corners.
 	Rgb const upper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
-	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + 2, stage->y + 2, 5, 5}, upper), 25);
-	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + stage->width - 7, stage->y + 2, 5, 5}, upper), 25);
+	EXPECT_EQ(countOfColour(*picture, PixelRect{stage->x + 2, stage->y + 2, 5, 5}, upper), 25);
+	EXPECT_EQ(countOfColour(*picture, PixelRect{stage->x + stage->width - 7, stage->y + 2, 5, 5}, upper), 25);
 }
 
 // A one-finger drag across the world turns the game camera by the camera entry's degrees per
@@ -859,6 +849,6 @@ TEST_F(RoadOnGlTest, theZonesHelmetShowsOnTheCharacterAndTheHeadsOptionHidesItAn
 		picture.ignore(PixelRect{0, 0, cms_width, cms_height}).fill(*spot, helmeted ? helmetBlue : headYellow);
 		EXPECT_TRUE(comparePictures(*frame.picture, picture));
 		// Nothing of the other wearable's colour anywhere at the head.
-		EXPECT_EQ(countWithin(*frame.picture, *bounds, helmeted ? headYellow : helmetBlue), 0);
+		EXPECT_EQ(countOfColour(*frame.picture, *bounds, helmeted ? headYellow : helmetBlue), 0);
 	}
 }

@@ -1,6 +1,6 @@
 // The road on to the skills: the advancement table grants the kit's active skill, the zone
 // gives it its first rank, and on the status screen's skill page the player selects it and a
-// slot; the request to put it there reaches the road's zone server.
+// slot; the request to put it there reaches the road's zone server, whose answer fills the slot.
 #include "RoadTestFixture.h"
 
 #include "shared/player/skill/SkillEvents.h"
@@ -54,10 +54,20 @@ namespace RoadSkillsTestNamespace
 
 using namespace RoadSkillsTestNamespace;
 
-TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServer)
+TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServerAndItsAnswerFillsTheSlot)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	ServerScript login(m_server, &m_patch, m_zone, &enterWithTheSkill);
+	std::string request;
+	// The zone answers the slot request by putting the skill there.
+	ServerScript login(m_server, &m_patch, m_zone, [&request](TestZoneServer & zone) {
+		if (!enterWithTheSkill(zone))
+			return false;
+		WireFrame frame;
+		while (request.empty() && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("SetSkillSlot"))
+				request = frame.payload;
+		return !request.empty() && zone.send(ZoneFrames::setSkillSlot(cs_playerId, cs_chosenSlot, wireTypeId(SampleKitFiles::cms_activeSkillName)));
+	});
 	RoadDriver road(m_input, m_errors);
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
@@ -69,14 +79,21 @@ TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServ
 	});
 	// The skill page, its first skill (the granted one, of rank 1), then a slot.
 	std::string selectedName;
+	CrcString const slotIcon("status|skillSlotIcon_" + std::to_string(cs_chosenSlot));
+	bool slotEmptyBefore = false;
 	road.tap("StatusWindow", "Page_skills", [](Window & window) { return statusOf(window).getPageName() == "menu"; });
 	road.tap("StatusWindow", "Skill_0", [](Window & window) { return statusOf(window).getPageName() == "skills" && statusOf(window).getInteger(CrcString("status|skillRank_0")) == 1; });
-	road.run("StatusWindow", [&selectedName](Window & window) { selectedName = statusOf(window).getString(CrcString("status|selectedSkillName")); }, [](Window & window) {
-		return statusOf(window).getBoolean(CrcString("status|skillSelected"));
-	});
+	road.run("StatusWindow", [&](Window & window) {
+		selectedName = statusOf(window).getString(CrcString("status|selectedSkillName"));
+		slotEmptyBefore = statusOf(window).getImage(slotIcon) == nullptr;
+	}, [](Window & window) { return statusOf(window).getBoolean(CrcString("status|skillSelected")); });
 	road.tap("StatusWindow", "Slot_" + std::to_string(cs_chosenSlot));
-	// A few frames for the request to go out.
-	road.waitFor("StatusWindow", [frames = 0](Window &) mutable { return ++frames == 3; });
+	// The zone's answer fills the slot.
+	bool slotFilled = false;
+	road.waitFor("StatusWindow", [&](Window & window) {
+		slotFilled = statusOf(window).getImage(slotIcon) != nullptr;
+		return slotFilled;
+	});
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	web.finish();
@@ -85,5 +102,8 @@ TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServ
 
 	EXPECT_EQ(selectedName, "Strike");
 	// The player's id, the slot and the skill's file name as its CRC.
-	EXPECT_EQ(login.payloadsOf("SetSkillSlot"), std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(cs_chosenSlot).u32(wireTypeId(SampleKitFiles::cms_activeSkillName)).bytes()});
+	EXPECT_EQ(request, WireBuilder().u32(cs_playerId).u32(cs_chosenSlot).u32(wireTypeId(SampleKitFiles::cms_activeSkillName)).bytes());
+	EXPECT_EQ(login.countAfter("SetSkillSlot"), 0u);
+	EXPECT_TRUE(slotEmptyBefore);
+	EXPECT_TRUE(slotFilled);
 }

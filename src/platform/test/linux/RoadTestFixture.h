@@ -16,6 +16,8 @@
 #include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiParameterInterface.h"
 
 #include "shared/clientEffect/ClientEffectObject.h"
@@ -33,6 +35,7 @@
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
@@ -65,6 +68,38 @@ namespace RoadTestNamespace
 	inline RsaTestKeyPair const & getKeys()
 	{
 		return RsaTestKeyPair::getShared();
+	}
+
+	// Where a page put a control, in the picture's pixels; empty without the control.
+	inline PixelRect pixelsOfControl(UiPage const & page, char const * const name)
+	{
+		std::shared_ptr<UiControl> const control = page.findControl(CrcString(name));
+		if (!control)
+			return PixelRect{0, 0, 0, 0};
+		IntRectangle const r = control->getPageRectangle();
+		return PixelRect{r.getX0(), r.getY0(), r.getX1() - r.getX0(), r.getY1() - r.getY0()};
+	}
+
+	// The pixels within a rectangle (clipped to the picture) of about the colour.
+	inline int countOfColour(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
+	{
+		int count = 0;
+		for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
+			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
+				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
+		return count;
+	}
+
+	// True once the condition held at this step and the one before: input reaches the window
+	// before the road's steps look at it, so such a state was the one of the frame drawn between.
+	inline std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
+	{
+		return [condition = std::move(condition), before = false](Window & window) mutable {
+			bool const now = condition(window);
+			bool const twice = now && before;
+			before = now;
+			return twice;
+		};
 	}
 
 	inline std::string const cs_status("All realms are open. Welcome back, adventurer!");

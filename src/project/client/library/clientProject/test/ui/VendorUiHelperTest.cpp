@@ -6,6 +6,10 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/ui/VendorLoading.h"
 #include "shared/ui/VendorUiHelper.h"
+#include "shared/window/StatusWindow.h"
+
+#include "shared/core/GameSettings.h"
+#include "shared/data/DataFileReadInterface.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/ItemPackList.h"
@@ -21,12 +25,15 @@
 #include "shared/core/Crc.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
 #include "testSupport/WireBytes.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
@@ -282,7 +289,44 @@ namespace VendorUiHelperTestNamespace
 			return first;
 		}
 
+		struct Step
+		{
+			char const * command;
+			int32 depth;
+			int32 state;
+			int32 selected;
+		};
+
+		// Each command, then the depth, the ten states, the selection and its labels:
+		// "status|vendorSelectedItem" stays -1 while the row mark follows the selection.
+		void walk(VendorUiHelper const & helper, std::function<void(std::string const &)> const & send, std::function<int32(std::string const &)> const & integerOf,
+			std::function<bool(std::string const &)> const & booleanOf, std::vector<Step> const & steps)
+		{
+			for (Step const & step : steps)
+			{
+				SCOPED_TRACE(step.command);
+				send(step.command);
+				EXPECT_EQ(helper.getDepth(), step.depth);
+				EXPECT_EQ(state(), step.state);
+				EXPECT_EQ(helper.getSelectedItem(), step.selected);
+				EXPECT_EQ(integerOf("status|vendorSelectedItem"), -1);
+				EXPECT_EQ(booleanOf("status|vendorCanBack"), step.depth > 1);
+				EXPECT_EQ(booleanOf("status|vendorItemSelected_0"), step.selected == 0);
+			}
+		}
+
+		// The real status screen on a storefront page of the vendor, for the zone's player.
+		StatusWindow & openStorefront(char const * const vendor)
+		{
+			sendPlayer();
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"storefront"}});
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			return *new StatusWindow(m_settings, m_model, m_model->getPlayer(), std::string(), "storefront", vendor, CrcString());
+		}
+
 		Host m_host;
+		std::shared_ptr<GameSettings> m_settings;
 		int32 m_busy = 0;
 		std::unique_ptr<VendorUiHelper> m_helper;
 	};
@@ -294,14 +338,7 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 	EXPECT_EQ(state(), 0);
 	EXPECT_EQ(integer("status|vendorNumberOfCategories"), 2);
 	EXPECT_FALSE(boolean("status|vendorCanBack"));
-	struct Step
-	{
-		char const * command;
-		int32 depth;
-		int32 state;
-		int32 selected;
-	};
-	Step const steps[] = {
+	walk(*m_helper, [this](std::string const & label) { command(label); }, [this](std::string const & label) { return integer(label); }, [this](std::string const & label) { return boolean(label); }, {
 		{"status|VendorSelectCategory_0", 2, 1, -1},
 		{"status|VendorSelectCategory_0", 3, 2, -1},
 		{"status|VendorSelectCategory_0", 4, 3, 0},
@@ -316,17 +353,7 @@ TEST_F(VendorBrowsingTest, categoriesNestWithAlternatingStatesAndTheSelectionSta
 		{"status|VendorPreviousItem", 2, 3, 0},
 		{"status|VendorSelectItem_1", 2, 3, 1},
 		{"status|VendorSelectItem_2", 2, 3, -1},
-	};
-	for (Step const & step : steps)
-	{
-		SCOPED_TRACE(step.command);
-		command(step.command);
-		EXPECT_EQ(m_helper->getDepth(), step.depth);
-		EXPECT_EQ(state(), step.state);
-		EXPECT_EQ(m_helper->getSelectedItem(), step.selected);
-		EXPECT_EQ(integer("status|vendorSelectedItem"), -1);
-		EXPECT_EQ(boolean("status|vendorCanBack"), step.depth > 1);
-	}
+	});
 	command("status|VendorSelectItem_0");
 	EXPECT_TRUE(boolean("status|vendorSelectedItemRenderAvatar"));
 	EXPECT_EQ(integer("status|vendorGoldCost"), 20);
@@ -377,6 +404,40 @@ TEST_F(VendorBrowsingTest, theItemRowsFollowTheCategoryAndThePruningOfTheSharedV
 	EXPECT_FALSE(boolean("status|vendorItemCanPurchaseWithPlatinum_1"));
 }
 
+// The kit's general vendor through the real status screen: its root categories, "gear" nesting
+// "weapons" and "armor", the armor's one item; stepping stops at both ends, Back at the root
+// does nothing, and "status|vendorSelectedItem" stays -1 while the row mark follows.
+TEST_F(VendorBrowsingTest, theKitsGeneralVendorIsBrowsedThroughTheStatusScreen)
+{
+	for (StarterDataKit::File const & file : StoreKitFiles::getStorefrontFiles())
+		m_data.writeFile(file.fileName, file.contents());
+	StatusWindow & status = openStorefront(StoreKitFiles::cms_generalVendorName);
+	VendorUiHelper const & helper = status.getVendorUiHelper();
+	EXPECT_EQ(state(), 0);
+	EXPECT_EQ(status.getInteger(CrcString("status|vendorNumberOfCategories")), 4);
+	walk(status.getVendorUiHelper(), [&status](std::string const & label) { command(status, label); }, [&status](std::string const & label) { return status.getInteger(CrcString(label)); },
+		[&status](std::string const & label) { return status.getBoolean(CrcString(label)); }, {
+		{"status|VendorBack", 1, 0, -1},
+		{"status|VendorSelectCategory_0", 2, 1, -1},
+		{"status|VendorSelectCategory_1", 3, 3, 0},
+		{"status|VendorPreviousItem", 3, 3, 0},
+		{"status|VendorNextItem", 3, 3, 0},
+		{"status|VendorBack", 2, 1, -1},
+		{"status|VendorSelectRootCategory", 1, 0, -1},
+	});
+	EXPECT_TRUE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd||vendor/general.vnd")));
+	EXPECT_FALSE(status.getBoolean(CrcString("status|vendorIsVendor_vendor/other.vnd")));
+
+	// A path to the sword opens its category on it; a path to a category opens that.
+	status.getVendorUiHelper().openPath(std::string(StoreKitFiles::cms_generalVendorName) + ":" + StoreKitFiles::cms_storefrontItems[2].fileName);
+	EXPECT_EQ(helper.getDepth(), 3);
+	EXPECT_EQ(state(), 3);
+	EXPECT_EQ(status.getString(CrcString("status|vendorSelectedItemName")), StoreKitFiles::cms_storefrontItems[2].name);
+	status.getVendorUiHelper().openPath("gear");
+	EXPECT_EQ(helper.getDepth(), 2);
+	EXPECT_EQ(state(), 1);
+}
+
 TEST_F(VendorBrowsingTest, openingAPathReachesAnItemsCategoryOrACategory)
 {
 	make("vendor/browse.vnd:item/deep.itm");
@@ -424,6 +485,41 @@ TEST_F(VendorBrowsingTest, purchasesWaitForTheConfirmationAndNothingStartsWhileO
 	command("status|VendorPurchaseSelectedItemWithPlatinum");
 	command(static_cast<ItemPurchaseConfirmationWindow &>(*WindowManager::getTopWindow()), "purchaseConfirmation|Yes");
 	EXPECT_EQ(sent("PlatinumItemPurchaseRequest"), std::vector<std::string>{WireBuilder().u32(wireTypeId("item/axe.itm")).u32(wireTypeId("vendor/browse.vnd")).raw(std::string(UniqueId::cms_size, '\0')).u32(0).str("").bytes()});
+}
+
+// On the real status screen the purchase's busy state is the screen's: while it waits, neither
+// command opens a confirmation or sends anything, platinum is not offered and gold is as before;
+// the zone server's "ItemPurchaseResponse" ends it.
+TEST_F(VendorBrowsingTest, theStatusScreensPlatinumPurchaseWaitsForTheZoneServersAnswer)
+{
+	StatusWindow & status = openStorefront("vendor/browse.vnd");
+	auto const label = [&status](char const * const name) { return status.getBoolean(CrcString(name)); };
+	command(status, "status|VendorSelectCategory_1");
+	bool const goldBefore = label("status|vendorSelectedItemCanPurchaseWithGold");
+	command(status, "status|VendorSelectItem_1");
+	ASSERT_TRUE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
+	command(status, "status|VendorPurchaseSelectedItemWithPlatinum");
+	ItemPurchaseConfirmationWindow * const confirmation = dynamic_cast<ItemPurchaseConfirmationWindow *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(confirmation);
+	command(*confirmation, "purchaseConfirmation|Yes");
+	EXPECT_EQ(sent("PlatinumItemPurchaseRequest"), std::vector<std::string>{WireBuilder().u32(wireTypeId("item/axe.itm")).u32(wireTypeId("vendor/browse.vnd")).raw(std::string(UniqueId::cms_size, '\0')).u32(0).str("").bytes()});
+	EXPECT_EQ(status.getRequestState(), 1);
+
+	EXPECT_FALSE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
+	for (char const * const buy : {"status|VendorPurchaseSelectedItemWithPlatinum", "status|VendorPurchaseSelectedItemWithGold"})
+	{
+		Window * const top = WindowManager::getTopWindow();
+		command(status, buy);
+		EXPECT_EQ(WindowManager::getTopWindow(), top) << buy;
+	}
+	EXPECT_TRUE(sent("PlatinumItemPurchaseRequest").empty());
+	EXPECT_TRUE(sent("ItemPurchaseRequest").empty());
+	command(status, "status|VendorSelectItem_0");
+	EXPECT_EQ(label("status|vendorSelectedItemCanPurchaseWithGold"), goldBefore);
+
+	serverSends({ZoneFrames::itemPurchaseResponse(true)}, [&status] { return status.getRequestState() == 0; });
+	command(status, "status|VendorSelectItem_1");
+	EXPECT_TRUE(label("status|vendorSelectedItemCanPurchaseWithPlatinum"));
 }
 
 TEST_F(VendorBrowsingTest, aPersonalListItemFromTheCampaignIsBoughtFromTheCampaignVendor)

@@ -45,6 +45,9 @@
 #include "shared/player/statistic/StatisticMessages.h"
 
 #include "shared/core/Crc.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/UiImage.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
@@ -52,6 +55,9 @@
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "../interaction/ConversationTestKit.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "testSupport/AbilityEffectFile.h"
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/InventoryBaselines.h"
@@ -472,6 +478,38 @@ TEST_F(StatusWindowStatisticsFixture, onAVendorPageTheVendorsSelectionIsCompared
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "str"), gain("11", "2"));
 	EXPECT_TRUE(window.getBoolean(CrcString("status|avatarIsVisible")));
+}
+
+// A shop opened by a talking character shows the portrait and names of its "BRKP": the image
+// atlas and icon id, each name by its row and nothing past them; a shop opened by no character
+// shows neither.
+TEST_F(StatusWindowStatisticsFixture, aShopOpenedByATalkingCharacterShowsThePortraitAndNamesOfItsBark)
+{
+	for (StarterDataKit::File const & file : ImageKitFiles::getFiles())
+		m_data.writeFile(file.fileName, file.contents());
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
+	BarkPropertyTemplate::install();
+	DataFileBuilder bark;
+	bark.form("BRKP").form("0002").chunk("DATA").str(ImageKitFiles::cms_defaultAtlasName).str(ImageKitFiles::cms_defaultAtlasImageId).str("").str("").f32(2.0f).end();
+	bark.chunk("NAME").str("Mira").str("Mira the Trader").end().chunk("BARK").str("Wares!").end().end().end();
+	m_data.writeFile("property/bark/merchant.prp", bark.toIff());
+	m_data.writeFile("object/merchant.obt", ConversationTestKit::makeCharacterTemplate({"property/bark/merchant.prp"}));
+	m_data.writeFile("vendor/arms.vnd", "category\titemTemplateFileName\tgoldCost\narms\titem/axe.itm\t10\n");
+
+	StatusWindow & talked = *new StatusWindow(m_settings, m_model, m_player, std::string(), "storefront", "vendor/arms.vnd", CrcString("object/merchant.obt"));
+	drain();
+	std::shared_ptr<UiImage const> const portrait = talked.getImage(CrcString("status|vendorPortrait"));
+	ASSERT_TRUE(portrait);
+	EXPECT_EQ(portrait->getAtlasNameAndImageId(), std::make_pair(std::string(ImageKitFiles::cms_defaultAtlasName), std::string(ImageKitFiles::cms_defaultAtlasImageId)));
+	EXPECT_EQ(talked.getString(CrcString("status|vendorName_0")), "Mira");
+	EXPECT_EQ(talked.getString(CrcString("status|vendorName_1")), "Mira the Trader");
+	EXPECT_EQ(talked.getString(CrcString("status|vendorName_2")), "");
+	EXPECT_EQ(talked.getInteger(CrcString("status|vendorNumberOfCategories")), 1);
+
+	StatusWindow & plain = open("storefront:vendor/arms.vnd");
+	EXPECT_FALSE(plain.getImage(CrcString("status|vendorPortrait")));
+	EXPECT_EQ(plain.getString(CrcString("status|vendorName_0")), "");
 }
 
 // The trade page compares the trade's selection, else the inventory's; the auction page only
