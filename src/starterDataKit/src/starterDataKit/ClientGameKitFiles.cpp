@@ -6,6 +6,7 @@
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileUtilities.h"
@@ -750,6 +751,7 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"news", "News", cms_statusNewsPageName},
 		{"auction_buy", "Auction", cms_statusAuctionBuyPageName},
 		{"journal", "Journal", cms_statusJournalPageName},
+		{"crafting", "Crafting", cms_statusCraftingPageName, StoreKitFiles::cms_kitCraftingProfessionName},
 	};
 	return pages;
 }
@@ -776,7 +778,8 @@ std::string ClientGameKitFiles::makeStatusMenuPage()
 	for (size_t index = 0; index < pages.size() && index / 4 < std::size(pageRows); ++index)
 	{
 		int32 const column = static_cast<int32>(index % 4);
-		controls.push_back({'b', text(std::string("Page_") + pages[index].name), pages[index].caption, text(std::string("status|SwitchPage_") + pages[index].name), -390 + 260 * column, row(pageRows[index / 4]), 240, 56});
+		std::string const event = pages[index].argument ? std::string("status|SwitchToStatusPage_") + pages[index].name + ":" + pages[index].argument : std::string("status|SwitchPage_") + pages[index].name;
+		controls.push_back({'b', text(std::string("Page_") + pages[index].name), pages[index].caption, text(event), -390 + 260 * column, row(pageRows[index / 4]), 240, 56});
 	}
 	return makePage(controls);
 }
@@ -1264,6 +1267,7 @@ std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
 		{'b', "PageUp", "Up", "status|AuctionSearchPageUp", 300, row(0), 160, 56, "status|auctionSearchCanPageUp"},
 		{'b', "PageDown", "Down", "status|AuctionSearchPageDown", 300, row(6), 160, 56, "status|auctionSearchCanPageDown"},
 		{'t', "SelectedName", "status|auctionSearchSelectedItemName", nullptr, -300, row(6), 360, 56},
+		{'m', "SelectedIcon", "status|auctionSearchSelectedItemIcon", nullptr, -450, row(7), 56, 56},
 		{'i', "SelectedPrice", "status|auctionSearchSelectedItemPrice", nullptr, -50, row(6), 140, 56},
 		{'b', "Buy", "Buy", "status|AuctionSearchPurchaseSelected", 120, row(6), 160, 56, "status|auctionSearchSelectedItemAffordable"},
 		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 300, row(7), 200, 56},
@@ -1278,6 +1282,38 @@ std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
 		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56});
 		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56});
 		controls.push_back({'t', text("ResultExpire_" + tail), text("status|auctionSearchItemExpire_" + tail), nullptr, 420, y, 160, 56});
+	}
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusCraftingPage()
+{
+	// The recipes on the left, the selected recipe's product, schematic and component slots on
+	// the right, the missing components first.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'b', "RecipesUp", "Up", "crafting|ProductPageUp", -450, row(0), 160, 56, "crafting|productCanPageUp"},
+		{'b', "RecipesDown", "Down", "crafting|ProductPageDown", -450, row(5), 160, 56, "crafting|productCanPageDown"},
+		{'m', "ProductIcon", "crafting|productIcon", nullptr, 0, row(0), 56, 56},
+		{'t', "ProductName", "crafting|productName", nullptr, 200, row(0), 300, 56},
+		{'t', "ProductDescription", "crafting|productDescription", nullptr, 200, row(1), 400, 56},
+		{'t', "SchematicName", "crafting|schematicName", nullptr, 100, row(2), 200, 56},
+		{'i', "SchematicCost", "crafting|schematicPurchaseCost", nullptr, 260, row(2), 100, 56, "crafting|schematicPurchasable"},
+		{'b', "BuySchematic", "Buy", "crafting|PurchaseSchematic", 420, row(2), 160, 56, "crafting|canAffordSchematic"},
+		{'b', "ComponentsUp", "Up", "crafting|ComponentPageUp", 440, row(3), 120, 56, "crafting|componentCanPageUp"},
+		{'b', "ComponentsDown", "Down", "crafting|ComponentPageDown", 440, row(6), 120, 56, "crafting|componentCanPageDown"},
+		{'b', "Combine", "Combine", "crafting|Combine", -450, row(7), 200, 56, "crafting|canCombine"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 450, row(7), 200, 56},
+	};
+	for (int index = 0; index < 4; ++index)
+	{
+		std::string const tail = std::to_string(index);
+		controls.push_back({'s', text("Recipe_" + tail), text("crafting|productName_" + tail), text("crafting|SelectProduct_" + tail), -300, row(1 + index), 260, 56});
+		controls.push_back({'l', text("Makeable_" + tail), "Ready", nullptr, -120, row(1 + index), 100, 56, text("crafting|canMakeRecipe_" + tail)});
+		controls.push_back({'m', text("ComponentIcon_" + tail), text("crafting|componentIcon_" + tail), nullptr, -40, row(3 + index), 56, 56, text("crafting|componentSlotExists_" + tail)});
+		controls.push_back({'s', text("Component_" + tail), text("crafting|componentName_" + tail), text("crafting|SelectComponent_" + tail), 120, row(3 + index), 200, 56, text("crafting|componentSlotExists_" + tail)});
+		controls.push_back({'l', text("Owned_" + tail), "Owned", nullptr, 280, row(3 + index), 100, 56, text("crafting|hasComponent_" + tail)});
 	}
 	return makePage(controls);
 }

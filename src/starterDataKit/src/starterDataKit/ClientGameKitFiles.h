@@ -106,16 +106,18 @@ namespace ClientGameKitFiles
 	char const * const cms_inventoryListName = "item_list";
 
 	// A page of the status screen that the menu leads to: its name in the status table, its
-	// button's caption and its page file.
+	// button's caption, its page file and the page argument it needs, if any.
 	struct StatusMenuPage
 	{
 		char const * name;
 		char const * caption;
 		char const * pageFile;
+		char const * argument = nullptr;
 	};
 	// In the order of the menu's buttons. Each is a button of the "menu" page
-	// ("status|SwitchPage_" + its name) and an entry of the status table: a page joins the
-	// menu by one line of this list.
+	// ("status|SwitchPage_" + its name, or with an argument "status|SwitchToStatusPage_" + its
+	// name + ":" + the argument, a new screen given it) and an entry of the status table: a
+	// page joins the menu by one line of this list.
 	std::vector<StatusMenuPage> const & getStatusMenuPages();
 	// The status screen's "options" page, opened from the menu.
 	char const * const cms_statusOptionsPageName = "ui/status/options.uip";
@@ -137,6 +139,9 @@ namespace ClientGameKitFiles
 	char const * const cms_statusNewsPageName = "ui/status/news.uip";
 	// The status screen's auction search ("auction_buy"), in the menu.
 	char const * const cms_statusAuctionBuyPageName = "ui/status/auction_buy.uip";
+	// The status screen's crafting page ("crafting"), in the menu with the kit's profession:
+	// four recipes and four component slots a page.
+	char const * const cms_statusCraftingPageName = "ui/status/crafting.uip";
 	// The status screen's journal ("journal"), in the menu: the active quests, the first rows of
 	// the checkpoint list with their expand toggles, and the goals.
 	char const * const cms_statusJournalPageName = "ui/status/journal.uip";
@@ -288,6 +293,7 @@ namespace ClientGameKitFiles
 	// Five rows of search results (select, name, seller, price, level, time left), the sort,
 	// search and page buttons, the selected listing's name and price, buying it and back.
 	std::string makeStatusAuctionBuyPage();
+	std::string makeStatusCraftingPage();
 	// The journal: four quests to pick with the picked one's description, eight checkpoint rows
 	// (the row's text to enter it, its image, a collapse or expand toggle and a mark on the
 	// current dungeon), four goals to activate, and back to the menu.

@@ -110,6 +110,13 @@ std::string StoreKitFiles::makeDefaultCraftingProfession()
 	return "schematic\tproduct\tcostType\tcost\tcomponents\n";
 }
 
+std::string StoreKitFiles::makeKitCraftingProfession()
+{
+	std::string const cap = cms_storefrontItems[3].fileName;
+	std::string const sword = cms_storefrontItems[2].fileName;
+	return makeDefaultCraftingProfession() + cap + "\t" + cms_storefrontItems[1].fileName + "\tgold\t20\t\"" + sword + "," + sword + "\"\n" + cms_storefrontItems[0].fileName + "\t" + cms_platinumVendorItems[0].fileName + "\tplatinum\t5\t" + cap + "\n";
+}
+
 // ======================================================================
 
 namespace StoreKitFilesNamespace

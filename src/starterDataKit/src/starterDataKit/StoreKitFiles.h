@@ -29,6 +29,11 @@ namespace StoreKitFiles
 	std::string makeStoreTable();
 	std::string makeDefaultVendor();
 	std::string makeDefaultCraftingProfession();
+	// The profession of the status screen's crafting page: the warblade from a leather cap
+	// (bought for gold) and two swords, the storm lantern from lantern oil (bought for
+	// platinum) and a leather cap.
+	char const * const cms_kitCraftingProfessionName = "crafting/kit.crf";
+	std::string makeKitCraftingProfession();
 	// The refill is a virtual item: no file describes it.
 	std::string makeActionPointVendor();
 

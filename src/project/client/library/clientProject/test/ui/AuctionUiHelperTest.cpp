@@ -16,6 +16,8 @@
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
 
 #include <limits>
 
@@ -630,5 +632,43 @@ TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAn
 	EXPECT_FALSE(flag(status, "status|auctionSearchItemExists_2"));
 	EXPECT_FALSE(flag(status, "status|auctionSearchCanPageDown"));
 	EXPECT_TRUE(flag(status, "status|auctionSearchCanPageUp"));
+}
+
+// The kit's search page, opened by its menu button, shows the selected listing's icon: the
+// kit's sword names the kit's icon, whose image here shows that icon's file name; the helm
+// names none.
+TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIcon)
+{
+	char const * const kitSword = StoreKitFiles::cms_storefrontItems[2].fileName;
+	for (StarterDataKit::File const & file : StarterDataKit::getFiles())
+		if (std::string_view(file.fileName) == kitSword)
+			m_data.writeFile(file.fileName, file.contents());
+	m_data.writeFile(ImageKitFiles::cms_defaultIconName, iconFile(ImageKitFiles::cms_defaultIconName));
+	std::vector<int32_t> integers(13, 0);
+	integers[3] = cs_pageSize;
+	integers[GameSettings::DI_auctionSearchPageSize - 2] = cs_searchPageSize;
+	integers[GameSettings::DI_auctionPendingPageSize - 2] = cs_pendingPageSize;
+	integers[GameSettings::DI_auctionCompletePageSize - 2] = cs_completePageSize;
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"auction_buy", ClientGameKitFiles::cms_statusAuctionBuyPageName}}, integers);
+	StatusWindow & status = openStatusPage(m_player, "menu");
+	tapControl(status, "Page_auction_buy");
+	ASSERT_EQ(status.getPageName(), "auction_buy");
+	ASSERT_TRUE(status.getPage()->findControl(CrcString("SelectedIcon")));
+
+	std::vector<ZoneFrames::AuctionListing> const listings{{itemId(801), wireTypeId(kitSword), 40, "Ada", 600}, {itemId(802), wireTypeId("item/helm_4.itm"), 90, "Bo", 59}};
+	tapControl(status, "Search");
+	std::vector<WireFrame> const requests = receivedNamed("AuctionSearchRequest");
+	ASSERT_EQ(requests.size(), 1u);
+	ZoneFrame const answer = ZoneFrames::auctionSearchResponse(requests[0], listings);
+	serverSends(answer.wireName, answer.payload, [&] { return !flag(status, "status|auctionSearchPending"); });
+	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword");
+
+	CrcString const icon("status|auctionSearchSelectedItemIcon");
+	tapControl(status, "Result_0");
+	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Sword");
+	EXPECT_EQ(labelOf(status.getImage(icon)), ImageKitFiles::cms_defaultIconName);
+	tapControl(status, "Result_1");
+	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Helm 4");
+	EXPECT_FALSE(status.getImage(icon)) << "the helm names no icon";
 }
 }

@@ -13,6 +13,9 @@
 #include "shared/userInterface/UiStateRegistry.h"
 #include "shared/window/WindowManager.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
+
 namespace CraftingUiHelperTestNamespace
 {
 	using namespace StatusPagesTestKitNamespace;
@@ -306,5 +309,64 @@ TEST_F(CraftingUiHelperTest, aParameterLeavingTheDataLeavesTheHelperEmpty)
 		EXPECT_TRUE(receivedNamed("CraftingCombineRequest").empty());
 		WindowManager::removeAllWindows();
 	}
+}
+
+// The kit's menu opens its crafting page on a new status screen given the kit's profession,
+// which lists the two recipes; a tapped recipe shows its schematic and its missing
+// components, and the schematic is bought for gold from the page.
+TEST_F(CraftingUiHelperTest, theKitMenuOpensTheCraftingPageWhichListsTheKitsTwoRecipes)
+{
+	char const * argument = nullptr;
+	for (ClientGameKitFiles::StatusMenuPage const & page : ClientGameKitFiles::getStatusMenuPages())
+		if (std::string(page.name) == "crafting")
+		{
+			EXPECT_STREQ(page.pageFile, ClientGameKitFiles::cms_statusCraftingPageName);
+			argument = page.argument;
+		}
+	ASSERT_STREQ(argument, StoreKitFiles::cms_kitCraftingProfessionName);
+	// The kit's profession and the items it names.
+	std::string const profession = StoreKitFiles::makeKitCraftingProfession();
+	for (StarterDataKit::File const & file : StarterDataKit::getFiles())
+		if (std::string_view(file.fileName) == argument || (std::string_view(file.fileName).starts_with("item/") && profession.find(file.fileName) != std::string::npos))
+			m_data.writeFile(file.fileName, file.contents());
+	std::vector<int32_t> integers(18, 0);
+	integers[3] = cs_pageSize;
+	integers[GameSettings::DI_craftingComponentPageSize - 2] = 4;
+	integers[GameSettings::DI_craftingRecipePageSize - 2] = 4;
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"crafting", ClientGameKitFiles::cms_statusCraftingPageName}}, integers);
+	makePackedPlayer();
+	StatusWindow & menu = openStatusPage(m_player, "menu");
+
+	tapControl(menu, "Page_crafting");
+	ASSERT_TRUE(menu.isTransitioning());
+	StatusWindow * const opened = dynamic_cast<StatusWindow *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(opened);
+	StatusWindow & status = *opened;
+	EXPECT_EQ(status.getPageName(), "crafting");
+	EXPECT_EQ(status.getPageArgument(), argument);
+	EXPECT_TRUE(craftingOf(status).isCraftingMode());
+	EXPECT_EQ(number(status, "crafting|recipeCount"), 2);
+	EXPECT_EQ(text(status, "crafting|productName_0"), "Warblade");
+	EXPECT_EQ(text(status, "crafting|productName_1"), "Storm lantern");
+	EXPECT_EQ(text(status, "crafting|productName_2"), "");
+	EXPECT_TRUE(isShown(status, "Recipe_1"));
+	EXPECT_FALSE(isShown(status, "Makeable_0")) << "nothing the recipes need is carried";
+	EXPECT_FALSE(isShown(status, "RecipesDown"));
+
+	tapControl(status, "Recipe_0");
+	EXPECT_EQ(number(status, "crafting|recipeIndex"), 0);
+	EXPECT_EQ(text(status, "crafting|productName"), "Warblade");
+	EXPECT_EQ(text(status, "crafting|schematicName"), "Leather cap");
+	EXPECT_EQ(number(status, "crafting|schematicPurchaseCost"), 20);
+	EXPECT_EQ(text(status, "crafting|componentName_0"), "Leather cap");
+	EXPECT_EQ(text(status, "crafting|componentName_1"), "Sword");
+	EXPECT_EQ(text(status, "crafting|componentName_2"), "Sword");
+	EXPECT_TRUE(isShown(status, "Component_2"));
+	EXPECT_FALSE(isShown(status, "Component_3"));
+	EXPECT_FALSE(isShown(status, "Owned_0"));
+	EXPECT_FALSE(isShown(status, "Combine"));
+	ASSERT_TRUE(isShown(status, "BuySchematic")) << "20 gold of 1234";
+	tapControl(status, "BuySchematic");
+	EXPECT_EQ(payloadsNamed("CraftingPurchaseSchematicRequest"), std::vector<std::string>{WireBuilder().u32(Crc::calculate(argument)).u32(Crc::calculate(StoreKitFiles::cms_storefrontItems[3].fileName)).bytes()});
 }
 }

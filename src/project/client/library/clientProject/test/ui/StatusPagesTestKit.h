@@ -13,6 +13,7 @@
 
 #include "shared/core/Os.h"
 #include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/ListUiControl.h"
 #include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiControl.h"
@@ -130,6 +131,7 @@ namespace StatusPagesTestKitNamespace
 			if (!UiControlFactory::isInstalled())
 				UiControlFactory::install();
 			ButtonUiControl::install();
+			ImageUiControl::install();
 			TextUiControl::install();
 			ListUiControl::install();
 			for (GameSettingsFile::StatusPageFiles const & page : pages)
