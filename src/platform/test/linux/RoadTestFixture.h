@@ -122,18 +122,6 @@ namespace RoadTestNamespace
 		return control && answers && control->isVisible(*answers, std::string());
 	}
 
-	// True once the condition held at this step and the one before: input reaches the window
-	// before the road's steps look at it, so the frame drawn between them showed that state.
-	inline std::function<bool(Window &)> heldTwice(std::function<bool(Window &)> condition)
-	{
-		return [condition = std::move(condition), before = false](Window & window) mutable {
-			bool const now = condition(window);
-			bool const twice = now && before;
-			before = now;
-			return twice;
-		};
-	}
-
 	// The purchase confirmation over the windows, when it is open.
 	inline ItemPurchaseConfirmationWindow * findPurchaseConfirmation()
 	{
