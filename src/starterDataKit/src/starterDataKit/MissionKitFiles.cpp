@@ -110,6 +110,11 @@ std::string MissionKitFiles::makeDefaultMission()
 	return MissionKitFilesNamespace::makeMission({"Mission", DungeonKitFiles::cms_tutorialDungeonName, cms_defaultMissionExperience, cms_defaultMissionCash});
 }
 
+std::string MissionKitFiles::makeMissionWithoutDungeon()
+{
+	return MissionKitFilesNamespace::makeMission({"Mission", "", 0, 0});
+}
+
 // In the tutorial dungeon.
 std::string MissionKitFiles::makeSampleDungeonMission()
 {

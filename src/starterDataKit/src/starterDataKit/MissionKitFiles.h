@@ -27,6 +27,9 @@ namespace MissionKitFiles
 	std::string makeMissionTypeTable();
 	std::string makeItemRewardEffectTable();
 	std::string makeDefaultMission();
+	// The default mission's fields without its dungeon and reward: a mission played outside
+	// any dungeon.
+	std::string makeMissionWithoutDungeon();
 	std::string makeCampaignTable();
 	std::string makeSampleDungeonMission();
 }
