@@ -53,13 +53,7 @@ namespace RoadDungeonTestNamespace
 	bool enterTutorialOnAMission(TestZoneServer & zone, OptionHeard & heard)
 	{
 		uint32_t const mission = wireTypeId(MissionKitFiles::cms_sampleDungeonMissionName);
-		// Present, one record {mission, no iteration, state 1, choice 0, a minute in}, no campaigns.
-		std::string const missions = WireBuilder().u8(1).u32(1).u32(mission).u32(0).u8(1).u8(0).u64(60).u16(0).bytes();
-		std::vector<ZoneFrame> const frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}),
-			ZoneFrames::loginSuccess(false, true),
-			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, mission, false),
-			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines("Wayfarer", missions))};
-		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+		if (!enterTutorialOnTheMission(zone, mission))
 			return false;
 		WireFrame frame;
 		while (zone.getPeer().receiveFrame(frame))

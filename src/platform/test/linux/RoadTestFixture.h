@@ -24,6 +24,7 @@
 #include "shared/object/Object.h"
 #include "shared/world/World.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/utility/AssetLoader.h"
@@ -40,6 +41,7 @@
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
+#include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -238,6 +240,18 @@ namespace RoadTestNamespace
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
 		for (ZoneFrame const & frame : playerFrames())
 			frames.push_back(frame);
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	// The account has a character and enters the newbie dungeon on the mission, whose one
+	// record waits on its timer a minute in, no iteration done; no campaigns.
+	inline bool enterTutorialOnTheMission(TestZoneServer & zone, uint32_t const mission)
+	{
+		std::string const missions = WireBuilder().u8(1).u32(1).u32(mission).u32(0).u8(1).u8(0).u64(60).u16(0).bytes();
+		std::vector<ZoneFrame> const frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}),
+			ZoneFrames::loginSuccess(false, true),
+			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, mission, false),
+			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines("Wayfarer", missions))};
 		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
 	}
 

@@ -105,8 +105,13 @@ namespace MissionKitFilesNamespace
 	}
 }
 
-// Without a dungeon or rewards.
+// In the tutorial dungeon, so that its completion shows the rewards and the completion page.
 std::string MissionKitFiles::makeDefaultMission()
+{
+	return MissionKitFilesNamespace::makeMission({"Mission", DungeonKitFiles::cms_tutorialDungeonName, cms_defaultMissionExperience, cms_defaultMissionCash});
+}
+
+std::string MissionKitFiles::makeMissionWithoutDungeon()
 {
 	return MissionKitFilesNamespace::makeMission({"Mission", "", 0, 0});
 }

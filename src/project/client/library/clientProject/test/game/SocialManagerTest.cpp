@@ -422,8 +422,8 @@ TEST_F(SocialManagerTest, theAllFriendsViewIsTheManagersListAndFilteredViewsChan
 TEST_F(SocialManagerTest, theMissionAndCampaignFilters)
 {
 	// The campaign North: an empty first rank, then "m_crypt", then "m_tower".
-	m_data.writeFile("m_crypt", MissionKitFiles::makeDefaultMission());
-	m_data.writeFile("m_tower", MissionKitFiles::makeDefaultMission());
+	m_data.writeFile("m_crypt", MissionKitFiles::makeMissionWithoutDungeon());
+	m_data.writeFile("m_tower", MissionKitFiles::makeMissionWithoutDungeon());
 	DataFileBuilder campaigns;
 	campaigns.form("DCMT").form("0001").form("CATM").chunk("NAME").str("North").end().form("RNKS").form("0003").chunk("DATA").i32(1).str("").str("").end();
 	campaigns.form("RANK").chunk("0001").end().end();

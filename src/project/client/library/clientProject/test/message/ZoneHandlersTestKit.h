@@ -229,7 +229,7 @@ namespace ZoneHandlersTestKitNamespace
 		void SetUp() override
 		{
 			// Before the engine catalogues the kit's files.
-			m_data.writeFile("mission/first.mis", MissionKitFiles::makeDefaultMission());
+			m_data.writeFile("mission/first.mis", MissionKitFiles::makeMissionWithoutDungeon());
 			// The tips a zone setup chooses from: none.
 			DataFileBuilder tips;
 			tips.form("CITB").form("0002").chunk("DATA").str("").end().end().end();
