@@ -146,6 +146,7 @@ SkillUiHelper::SkillUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 	m_labels(skillRowFamilies()),
 	m_staticData(staticData),
 	m_session(session),
+	m_playerSlot(m_session ? &m_session->getPlayer() : nullptr),
 	m_defaultImage(),
 	m_icons(),
 	m_selection(-1),
@@ -398,7 +399,7 @@ int32 SkillUiHelper::getSelection() const { return m_selection; }
 
 Object * SkillUiHelper::getPlayer() const
 {
-	return m_session ? m_session->getPlayer().get() : nullptr;
+	return m_playerSlot ? m_playerSlot->get() : nullptr;
 }
 
 GetSkillsQuery::Skills const & SkillUiHelper::getSkills(Object & player) const

@@ -90,6 +90,8 @@ private:
 	UiHelperLabels::RowFamilies & m_labels;
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
+	// The session's player slot, read at each label without a call into the session.
+	std::shared_ptr<Object> const * const m_playerSlot;
 	// The "unknown" image of the system atlas, made on first use.
 	std::shared_ptr<UiImage const> m_defaultImage;
 	std::map<std::shared_ptr<Skill const>, std::shared_ptr<UiImage const>> m_icons;
