@@ -328,15 +328,6 @@ namespace RoadStoreOfferTestNamespace
 		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
 	}
 
-	int countOfPreviewColour(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
-	{
-		int count = 0;
-		for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
-			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
-				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
-		return count;
-	}
-
 	// The character standing at the position shows its body's red at the body's middle and, at
 	// its head, the helmet's blue or the bare head's yellow, and not the other.
 	::testing::AssertionResult drawnAt(StoreFrameSeen const & frame, Vector const & position_w, bool const helmeted)
@@ -351,9 +342,9 @@ namespace RoadStoreOfferTestNamespace
 			return ::testing::AssertionFailure() << "behind the camera";
 		Rgb const blue = rgbOfArgb(cms_propBlueBox.color);
 		Rgb const yellow = rgbOfArgb(cms_propYellowBox.color);
-		int const bodyRed = countOfPreviewColour(*frame.picture, *body, rgbOfArgb(cms_bodyBox.color));
-		int const headWanted = countOfPreviewColour(*frame.picture, *head, helmeted ? blue : yellow);
-		int const headOther = countOfPreviewColour(*frame.picture, *head, helmeted ? yellow : blue);
+		int const bodyRed = countOfColour(*frame.picture, *body, rgbOfArgb(cms_bodyBox.color));
+		int const headWanted = countOfColour(*frame.picture, *head, helmeted ? blue : yellow);
+		int const headOther = countOfColour(*frame.picture, *head, helmeted ? yellow : blue);
 		if (bodyRed != 25 || headWanted != 25 || headOther != 0)
 			return ::testing::AssertionFailure() << "body red " << bodyRed << "/25 at " << body->x << ", " << body->y << "; head " << (helmeted ? "blue " : "yellow ") << headWanted << "/25, other " << headOther << " at " << head->x << ", " << head->y;
 		return ::testing::AssertionSuccess();
@@ -446,6 +437,6 @@ TEST_F(RoadStoreOfferOnGlTest, theDealAndThePremiumWindowDrawTheirCharactersAtTh
 	{
 		PixelRect const upperHalf{frame->purchase.x, frame->purchase.y, frame->purchase.width, frame->purchase.height / 2};
 		ASSERT_GT(upperHalf.width, 0);
-		EXPECT_GT(countOfPreviewColour(*frame->picture, upperHalf, buttonUpper), upperHalf.width * upperHalf.height / 4);
+		EXPECT_GT(countOfColour(*frame->picture, upperHalf, buttonUpper), upperHalf.width * upperHalf.height / 4);
 	}
 }

@@ -223,15 +223,11 @@ void MapWindow::updateFrame(float const elapsedSeconds)
 	std::shared_ptr<ZoneConnection> const & connection = m_session->getZoneConnection();
 	if (connection)
 		connection->update(elapsedSeconds);
+	// A lost connection leaves for the account window there.
 	if (isTransitioning() || handleWindowCommand(m_staticData, m_session) || isTransitioning())
 		return;
-	if (connection && connection->isConnected())
-	{
-		alter(elapsedSeconds);
-		m_session->alterWorld(elapsedSeconds);
-	}
-	else
-		leaveForAccountWindow(CrcString("disconnect"));
+	alter(elapsedSeconds);
+	m_session->alterWorld(elapsedSeconds);
 }
 
 void MapWindow::pan(int32 const dx, int32 const dy)
@@ -355,8 +351,11 @@ int32 MapWindow::getInteger(CrcString const & label)
 		// Summed wide and held: the table is data.
 		int64 total = 0;
 		for (QuestStatusTable::Row const & row : QuestStatusTable::getRows())
-			if (DungeonCategoryTable::getCategory(row.name).visible && !DungeonCategoryTable::getCategory(row.name).name.isEmpty())
+		{
+			DungeonCategoryTable::Category const & category = DungeonCategoryTable::getCategory(row.name);
+			if (category.visible && !category.name.isEmpty())
 				total += static_cast<int64>(row.names.size());
+		}
 		return static_cast<int32>(std::min<int64>(total, INT32_MAX));
 	}
 	if (label == l.selectedCompletedQuests)
