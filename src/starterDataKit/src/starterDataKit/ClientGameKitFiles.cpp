@@ -483,22 +483,27 @@ namespace ClientGameKitFilesNamespace
 		bool invert = false;
 	};
 
+	void writeControls(DataFileWriteInterface & writer, std::vector<Control> const & controls)
+	{
+		for (Control const & control : controls)
+		{
+			if (control.kind == 'b' || control.kind == 'p')
+				writeButtonControl(writer, control.text, control.event);
+			else if (control.kind == 'm')
+				writeLabelImageControl(writer, control.text);
+			else if (control.kind == 's')
+				writeButtonControl(writer, control.text, control.event, nullptr, nullptr, "T_string");
+			else
+				writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : control.kind == 'i' ? "T_integer" : "T_string");
+			writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
+		}
+	}
+
 	std::string makePage(std::vector<Control> const & controls, char const * const domain = "")
 	{
 		return StarterDataKit::makeDataFile([&controls, domain](DataFileWriteInterface & writer) {
 			UserInterfaceKitFiles::openPage(writer, domain);
-			for (Control const & control : controls)
-			{
-				if (control.kind == 'b' || control.kind == 'p')
-					writeButtonControl(writer, control.text, control.event);
-				else if (control.kind == 'm')
-					writeLabelImageControl(writer, control.text);
-				else if (control.kind == 's')
-					writeButtonControl(writer, control.text, control.event, nullptr, nullptr, "T_string");
-				else
-					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : control.kind == 'i' ? "T_integer" : "T_string");
-				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
-			}
+			writeControls(writer, controls);
 			UserInterfaceKitFiles::closePage(writer);
 		});
 	}
@@ -2175,14 +2180,7 @@ std::string ClientGameKitFiles::makeMapPage()
 			x += 700;
 		}
 		closeControlCommon(writer);
-		for (Control const & control : overlay)
-		{
-			if (control.kind == 'b')
-				writeButtonControl(writer, control.text, control.event);
-			else
-				writeTextControl(writer, control.text, "body", false, control.kind == 'i' ? "T_integer" : "T_string");
-			writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
-		}
+		writeControls(writer, overlay);
 		UserInterfaceKitFiles::closePage(writer);
 	});
 }

@@ -373,6 +373,25 @@ bool ClientInventoryProperty::mergePreviewItem(CrcString const & avatarObjectTem
 	return triedOn;
 }
 
+ClientInventoryProperty::ItemTemplates ClientInventoryProperty::dressDisplayCopy(std::shared_ptr<Object> const & copy, Object & player, ItemTemplates const & triedOn, bool * const triedOnShown)
+{
+	if (triedOnShown)
+		*triedOnShown = false;
+	ItemTemplates shown;
+	if (!copy->getProperty(InventoryProperty::getClassPropertyId()))
+		return shown;
+	InventoryProperty::Handle const worn(player);
+	worn.collectVisibleEquipment(shown);
+	for (std::shared_ptr<ItemTemplate const> const & item : triedOn)
+		if (mergePreviewItem(copy->getObjectTemplateName(), item, shown) && triedOnShown)
+			*triedOnShown = true;
+	setupForDisplay(copy, worn.getTemplateNameCrc(), shown);
+	for (std::shared_ptr<ItemTemplate const> const & each : shown)
+		if (each)
+			each->equip(*copy);
+	return shown;
+}
+
 void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs)
 {
 	if (avatar)

@@ -62,6 +62,11 @@ public:
 	// entry its lists show. False, the set untouched, for an empty item, an item without
 	// slots, or a pack none of whose shown entries went in.
 	static bool mergePreviewItem(CrcString const & avatarObjectTemplateName, std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems);
+	// Dresses a display copy of the player: what the player wears with the items tried on merged
+	// in, shown with the player's bare body parts, then each equipped on the copy. Answers the
+	// items shown (none for a copy without the inventory property) and, when asked, whether any
+	// tried-on item went in.
+	static ItemTemplates dressDisplayCopy(std::shared_ptr<Object> const & copy, Object & player, ItemTemplates const & triedOn, bool * triedOnShown = nullptr);
 	// The avatar gets the set-bonus effects that the templates of those name CRCs earn.
 	static void applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs);
 

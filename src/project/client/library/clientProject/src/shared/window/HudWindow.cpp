@@ -226,10 +226,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_pendingMissionNavigation(false),
 	m_pendingLevelUp(false),
 	m_rewardTimer(ClientGameConfig::getRewardTimerSeconds()),
-	m_goldRewardCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
-	m_experienceRewardCallback(std::make_shared<RewardEffectCallback>(session, 1, ClientGameConfig::getExperienceRewardEffect())),
-	m_goldRewardSound(),
-	m_experienceRewardSound()
+	m_rewardFlights(session)
 {
 	m_chatPopupWindow = std::make_shared<ChatPopupWindow>(m_staticData, m_session, &m_chatPopupVisible);
 	m_barkPopupWindow = std::make_shared<BarkPopupWindow>(m_staticData, m_session, &m_barkPopupCloseRequested);

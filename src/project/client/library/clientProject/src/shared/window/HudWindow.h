@@ -244,7 +244,6 @@ private:
 	void onMissionIterationCompleted(std::shared_ptr<MissionProgress> const & progress, bool fromReadyState);
 	void onPlayerAdvancedLevel();
 	void onCutsceneUiControlTriggered(std::shared_ptr<Cutscene const> const & cutscene);
-	void startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const & callback);
 	void updateRewardDisplay(float elapsedSeconds);
 	void openLevelUpPopUp();
 	void openMissionNavigationPopUp();
@@ -340,10 +339,7 @@ private:
 	bool m_pendingMissionNavigation;
 	bool m_pendingLevelUp;
 	Timer m_rewardTimer;
-	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> m_goldRewardCallback;
-	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> m_experienceRewardCallback;
-	std::shared_ptr<SoundTemplate const> m_goldRewardSound;
-	std::shared_ptr<SoundTemplate const> m_experienceRewardSound;
+	HudWindowNamespace::IterationRewardFlights m_rewardFlights;
 };
 
 #endif

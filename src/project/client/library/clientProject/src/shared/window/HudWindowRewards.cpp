@@ -21,16 +21,12 @@
 #include "shared/cutscene/Cutscene.h"
 #include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
-#include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace HudWindowRewardsNamespace
 {
-	CrcString const cs_goldRewardTarget("gold_reward_target");
-	CrcString const cs_experienceRewardTarget("experience_reward_target");
 	CrcString const cs_missionCompletionPopUp("mission_completion");
 	CrcString const cs_missionNavigationPopUp("mission_navigation");
 	CrcString const cs_hudLevelUpPopUp("level_up");
@@ -48,16 +44,10 @@ void HudWindow::onMissionIterationCompleted(std::shared_ptr<MissionProgress> con
 	int64 points = 0;
 	if (getIterationRewards(*progress, fromReadyState, gold, points))
 	{
-		if (gold > 0)
-		{
-			playRewardSound(m_goldRewardSound, ClientGameConfig::getGoldRewardSound());
-			startRewardEffect(ClientGameConfig::getGoldRewardIcon(), cs_goldRewardTarget, m_goldRewardCallback);
-		}
-		if (points > 0)
-		{
-			playRewardSound(m_experienceRewardSound, ClientGameConfig::getExperienceRewardSound());
-			startRewardEffect(ClientGameConfig::getExperienceRewardIcon(), cs_experienceRewardTarget, m_experienceRewardCallback);
-		}
+		// The icons fly from the page's centre.
+		std::shared_ptr<UiPage> const & page = m_session->getZoneUiPage();
+		Vector2d const start = page ? Vector2d(static_cast<float>(page->getWidth() / 2), static_cast<float>(page->getHeight() / 2)) : Vector2d();
+		m_rewardFlights.start(*m_imageMotionWindow, page.get(), start, gold, points);
 	}
 	// A second completion during a display starts it over with the new mission.
 	m_rewardRunning = true;
@@ -65,21 +55,6 @@ void HudWindow::onMissionIterationCompleted(std::shared_ptr<MissionProgress> con
 	m_rewardFromReadyState = fromReadyState;
 	m_rewardTimer.setExpireTime(ClientGameConfig::getRewardTimerSeconds());
 	m_rewardTimer.reset();
-}
-
-void HudWindow::startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<RewardEffectCallback> const & callback)
-{
-	Vector2d start;
-	Vector2d end;
-	float diagonal = 0.0f;
-	if (std::shared_ptr<UiPage> const & page = m_session->getZoneUiPage())
-	{
-		start = Vector2d(static_cast<float>(page->getWidth() / 2), static_cast<float>(page->getHeight() / 2));
-		if (std::shared_ptr<UiControl> const target = page->findControl(targetName))
-			end = getControlCentre(*target);
-		diagonal = std::hypot(static_cast<float>(page->getWidth()), static_cast<float>(page->getHeight()));
-	}
-	flyRewardIcons(*m_imageMotionWindow, iconName, start, end, diagonal, callback);
 }
 
 void HudWindow::updateRewardDisplay(float const elapsedSeconds)

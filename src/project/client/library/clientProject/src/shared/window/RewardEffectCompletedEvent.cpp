@@ -11,6 +11,7 @@
 #include "shared/event/EventContext.h"
 #include "shared/icon/IconList.h"
 #include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiParameterTable.h"
 
 #include <cmath>
@@ -86,4 +87,47 @@ void HudWindowNamespace::flyRewardIcons(ImageMotionWindow & window, CrcString co
 	float const distance = std::hypot(end.x - start.x, end.y - start.y);
 	float const duration = diagonal > 0.0f ? flightTime * distance / diagonal : flightTime;
 	window.addImageMotion(iconName.isEmpty() ? nullptr : IconList::fetch(iconName), start, end, ClientGameConfig::getRewardEffectStartSize(), ClientGameConfig::getRewardEffectEndSize(), ClientGameConfig::getRewardEffectIconCount(), callback, duration, ClientGameConfig::getRewardEffectInterval());
+}
+
+// ======================================================================
+
+namespace RewardEffectCompletedEventNamespace
+{
+	CrcString const cs_goldRewardTarget("gold_reward_target");
+	CrcString const cs_experienceRewardTarget("experience_reward_target");
+}
+
+HudWindowNamespace::IterationRewardFlights::IterationRewardFlights(std::shared_ptr<DynamicData> const & session) :
+	m_goldCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
+	m_experienceCallback(std::make_shared<RewardEffectCallback>(session, 1, ClientGameConfig::getExperienceRewardEffect())),
+	m_goldSound(),
+	m_experienceSound()
+{
+}
+
+void HudWindowNamespace::IterationRewardFlights::start(ImageMotionWindow & window, UiPage const * const page, Vector2d const & start, int64 const gold, int64 const experience)
+{
+	if (gold > 0)
+	{
+		playRewardSound(m_goldSound, ClientGameConfig::getGoldRewardSound());
+		fly(window, page, start, ClientGameConfig::getGoldRewardIcon(), RewardEffectCompletedEventNamespace::cs_goldRewardTarget, m_goldCallback);
+	}
+	if (experience > 0)
+	{
+		playRewardSound(m_experienceSound, ClientGameConfig::getExperienceRewardSound());
+		fly(window, page, start, ClientGameConfig::getExperienceRewardIcon(), RewardEffectCompletedEventNamespace::cs_experienceRewardTarget, m_experienceCallback);
+	}
+}
+
+void HudWindowNamespace::IterationRewardFlights::fly(ImageMotionWindow & window, UiPage const * const page, Vector2d const & start, CrcString const & iconName, CrcString const & targetName, std::shared_ptr<RewardEffectCallback> const & callback) const
+{
+	Vector2d end;
+	float diagonal = 0.0f;
+	if (page)
+	{
+		if (std::shared_ptr<UiControl> const target = page->findControl(targetName))
+			end = getControlCentre(*target);
+		diagonal = std::hypot(static_cast<float>(page->getWidth()), static_cast<float>(page->getHeight()));
+	}
+	flyRewardIcons(window, iconName, start, end, diagonal, callback);
 }

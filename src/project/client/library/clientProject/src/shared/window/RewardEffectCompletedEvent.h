@@ -14,6 +14,7 @@ class ImageMotionWindow;
 class MissionProgress;
 class SoundTemplate;
 class UiControl;
+class UiPage;
 
 // "RewardEffectCompletedEvent" (reward kind: 0 gold, 1 experience), fired on the user
 // interface's event context when the first icon of a reward's flight has landed.
@@ -59,6 +60,27 @@ namespace HudWindowNamespace
 	// end; the configured flight time is that of the page's whole diagonal, so the icons keep
 	// one speed whatever the distance (the whole time without a diagonal).
 	void flyRewardIcons(ImageMotionWindow & window, CrcString const & iconName, Vector2d const & start, Vector2d const & end, float diagonal, std::shared_ptr<Callback> const & callback);
+
+	// A window's flights of a completed iteration's gold and experience, each reward with its
+	// sound and its landing callback.
+	class IterationRewardFlights
+	{
+	public:
+		explicit IterationRewardFlights(std::shared_ptr<DynamicData> const & session);
+
+		// Each reward above zero plays its sound and flies its icons from start to its target
+		// control on the page ("gold_reward_target", "experience_reward_target"; the page's
+		// origin without the control, and the whole flight time without a page).
+		void start(ImageMotionWindow & window, UiPage const * page, Vector2d const & start, int64 gold, int64 experience);
+
+	private:
+		void fly(ImageMotionWindow & window, UiPage const * page, Vector2d const & start, CrcString const & iconName, CrcString const & targetName, std::shared_ptr<RewardEffectCallback> const & callback) const;
+
+		std::shared_ptr<RewardEffectCallback> const m_goldCallback;
+		std::shared_ptr<RewardEffectCallback> const m_experienceCallback;
+		std::shared_ptr<SoundTemplate const> m_goldSound;
+		std::shared_ptr<SoundTemplate const> m_experienceSound;
+	};
 }
 
 #endif

@@ -10,6 +10,7 @@
 #include "shared/data/Tag.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class GameNotification;
@@ -84,16 +85,19 @@ namespace GameNotificationControllerSupport
 		manager.remove(withdrawn);
 	}
 
-	// Erases the entry of a map of notices that holds this one (compared by address).
+	// Erases the entry of a map of notices that holds this one (compared by address); answers
+	// the erased entry's key, none when no entry held it.
 	template <class Map>
-	void eraseNotification(Map & notifications, std::shared_ptr<GameNotification> const & notification)
+	std::optional<typename Map::key_type> eraseNotification(Map & notifications, std::shared_ptr<GameNotification> const & notification)
 	{
 		for (typename Map::iterator i = notifications.begin(); i != notifications.end(); ++i)
 			if (i->second == notification)
 			{
+				typename Map::key_type key = i->first;
 				notifications.erase(i);
-				return;
+				return key;
 			}
+		return std::nullopt;
 	}
 }
 

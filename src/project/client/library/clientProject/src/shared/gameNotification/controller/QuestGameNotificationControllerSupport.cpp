@@ -94,14 +94,8 @@ void QuestGameNotificationControllerSupport::forgetQuests()
 
 void QuestGameNotificationControllerSupport::onNotificationDismissed(std::shared_ptr<GameNotification> const & notification)
 {
-	for (std::map<uint32, std::shared_ptr<GameNotification>>::iterator i = m_notifications.begin(); i != m_notifications.end(); ++i)
-		if (i->second == notification)
-		{
-			uint32 const key = i->first;
-			m_notifications.erase(i);
-			setFlag(key, false);
-			return;
-		}
+	if (std::optional<uint32> const key = GameNotificationControllerSupport::eraseNotification(m_notifications, notification))
+		setFlag(*key, false);
 }
 
 void QuestGameNotificationControllerSupport::onNotificationExpired(std::shared_ptr<GameNotification> const & notification)

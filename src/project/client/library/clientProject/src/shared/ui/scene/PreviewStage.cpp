@@ -9,7 +9,6 @@
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/inventory/ClientInventoryProperty.h"
-#include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/math/Math.h"
 #include "shared/math/Transform.h"
@@ -87,18 +86,7 @@ std::shared_ptr<Object> PreviewStage::addCharacter(Object & player, CrcString co
 			character->setTransform_o2p(owner->getTransform_o2w().multiply(hardpoint));
 	}
 
-	if (character->getProperty(InventoryProperty::getClassPropertyId()))
-	{
-		InventoryProperty::Handle const worn(player);
-		ClientInventoryProperty::ItemTemplates shown;
-		worn.collectVisibleEquipment(shown);
-		if (item)
-			itemShown = ClientInventoryProperty::mergePreviewItem(character->getObjectTemplateName(), item, shown);
-		ClientInventoryProperty::setupForDisplay(character, worn.getTemplateNameCrc(), shown);
-		for (std::shared_ptr<ItemTemplate const> const & each : shown)
-			if (each)
-				each->equip(*character);
-	}
+	ClientInventoryProperty::dressDisplayCopy(character, player, {item}, &itemShown);
 	character->addToWorld();
 	return character;
 }

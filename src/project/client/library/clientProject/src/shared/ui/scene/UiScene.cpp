@@ -10,7 +10,6 @@
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
-#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/inventory/ItemTemplate.h"
@@ -160,17 +159,7 @@ void UiScene::refreshFocus()
 	copy->addNotification(m_worldNotification.get(), false);
 	m_sceneTemplate->attachChildAttachment(copy);
 
-	ItemTemplates shown;
-	if (copy->getProperty(InventoryProperty::getClassPropertyId()))
-	{
-		InventoryProperty::Handle(*focus).collectVisibleEquipment(shown);
-		for (std::shared_ptr<ItemTemplate const> const & previewItem : m_previewItems)
-			ClientInventoryProperty::mergePreviewItem(copy->getObjectTemplateName(), previewItem, shown);
-		ClientInventoryProperty::setupForDisplay(copy, InventoryProperty::Handle(*focus).getTemplateNameCrc(), shown);
-		for (std::shared_ptr<ItemTemplate const> const & item : shown)
-			if (item)
-				item->equip(*copy);
-	}
+	ItemTemplates const shown = ClientInventoryProperty::dressDisplayCopy(copy, *focus, m_previewItems);
 
 	std::shared_ptr<Object> const previous = m_focusCopy;
 	m_focusCopy = copy;

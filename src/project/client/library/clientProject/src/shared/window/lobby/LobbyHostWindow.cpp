@@ -121,10 +121,7 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_gameFlowUiHelper(std::make_shared<GameFlowUiHelper>(staticData, session)),
 	m_tutorialUiHelper(),
 	m_activeCharacterUiHelper(std::make_shared<ActiveCharacterUiHelper>(session)),
-	m_goldRewardCallback(std::make_shared<HudWindowNamespace::RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
-	m_experienceRewardCallback(std::make_shared<HudWindowNamespace::RewardEffectCallback>(session, 1, ClientGameConfig::getExperienceRewardEffect())),
-	m_goldRewardSound(),
-	m_experienceRewardSound(),
+	m_rewardFlights(session),
 	m_lastTouchX(0),
 	m_lastTouchY(0),
 	m_observedPlayer()

@@ -179,7 +179,6 @@ private:
 	void onMissionWaitingForLongTimer();
 	void onPlayerAdvancedLevel();
 	void onCutsceneUiControlTriggered(std::shared_ptr<Cutscene const> const & cutscene);
-	void startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const & callback);
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
@@ -219,10 +218,7 @@ private:
 	std::shared_ptr<UiParameterInterfaceHelper> m_gameFlowUiHelper;
 	std::shared_ptr<UiParameterInterfaceHelper> m_tutorialUiHelper;
 	std::shared_ptr<UiParameterInterfaceHelper> m_activeCharacterUiHelper;
-	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const m_goldRewardCallback;
-	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const m_experienceRewardCallback;
-	std::shared_ptr<SoundTemplate const> m_goldRewardSound;
-	std::shared_ptr<SoundTemplate const> m_experienceRewardSound;
+	HudWindowNamespace::IterationRewardFlights m_rewardFlights;
 	int32 m_lastTouchX;
 	int32 m_lastTouchY;
 	std::shared_ptr<Object> m_observedPlayer;

@@ -15,15 +15,11 @@
 #include "shared/cutscene/Cutscene.h"
 #include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
-#include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
 
-#include <cmath>
 
 namespace LobbyHostWindowRewardsNamespace
 {
-	CrcString const cs_hostGoldRewardTarget("gold_reward_target");
-	CrcString const cs_hostExperienceRewardTarget("experience_reward_target");
 	CrcString const cs_hostCampaignsAllCompletePopUp("campaigns_all_complete");
 	CrcString const cs_hostLevelUpPopUp("level_up");
 	CrcString const cs_hostMissionCompletionPopUp("mission_completion");
@@ -67,19 +63,9 @@ void LobbyHostWindow::onMissionIterationCompleted(std::shared_ptr<MissionProgres
 		return;
 	int64 gold = 0;
 	int64 experience = 0;
+	// The icons fly from where the page was last touched.
 	if (getIterationRewards(*progress, fromReadyState, gold, experience))
-	{
-		if (gold > 0)
-		{
-			playRewardSound(m_goldRewardSound, ClientGameConfig::getGoldRewardSound());
-			startRewardEffect(ClientGameConfig::getGoldRewardIcon(), cs_hostGoldRewardTarget, m_goldRewardCallback);
-		}
-		if (experience > 0)
-		{
-			playRewardSound(m_experienceRewardSound, ClientGameConfig::getExperienceRewardSound());
-			startRewardEffect(ClientGameConfig::getExperienceRewardIcon(), cs_hostExperienceRewardTarget, m_experienceRewardCallback);
-		}
-	}
+		m_rewardFlights.start(*m_imageMotionWindow, m_page.get(), Vector2d(static_cast<float>(m_lastTouchX), static_cast<float>(m_lastTouchY)), gold, experience);
 	std::shared_ptr<MissionCompleteUiHelper> const helper = std::make_shared<MissionCompleteUiHelper>(m_session, progress, fromReadyState);
 	m_popUpWindow->post(cs_hostMissionCompletionPopUp, {m_activeCharacterUiHelper, m_tutorialUiHelper, helper}, ClientGameConfig::getLobbyHostTimerSeconds());
 }
@@ -99,18 +85,4 @@ void LobbyHostWindow::onCutsceneUiControlTriggered(std::shared_ptr<Cutscene cons
 	// The mission-completion pop-up waits until the page's cutscene has played.
 	if (cutscene)
 		m_popUpWindow->extendDelay(cs_hostMissionCompletionPopUp, cutscene->getDuration());
-}
-
-void LobbyHostWindow::startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<RewardEffectCallback> const & callback)
-{
-	Vector2d const start(static_cast<float>(m_lastTouchX), static_cast<float>(m_lastTouchY));
-	Vector2d end;
-	float diagonal = 0.0f;
-	if (m_page)
-	{
-		if (std::shared_ptr<UiControl> const target = m_page->findControl(targetName))
-			end = getControlCentre(*target);
-		diagonal = std::hypot(static_cast<float>(m_page->getWidth()), static_cast<float>(m_page->getHeight()));
-	}
-	flyRewardIcons(*m_imageMotionWindow, iconName, start, end, diagonal, callback);
 }
