@@ -9,6 +9,7 @@
 #include "shared/math/Vector2d.h"
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/Window.h"
 
 #include <map>
@@ -60,8 +61,6 @@ namespace HudWindowNamespace
 
 	// Fills the button from the ability (empty: cleared, pressed kept); ready needs the player
 	// able to pay the current template's costs.
-	class RewardEffectCallback;
-
 	void refresh(AbilityButton & button, std::shared_ptr<Ability> const & ability, Object * player, float mana, float health);
 	// Starts charging: "ChargeAbilityEvent" on the player, then "ChargeAbility".
 	void press(AbilityButton & button, DynamicData & session);

@@ -2,6 +2,7 @@
 #define INCLUDED_LobbyHostWindow_H
 
 #include "shared/window/GameWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/lobby/LobbyZoneSwitch.h"
 
 #include "shared/game/SocialManagerFriendsViews.h"
@@ -33,11 +34,6 @@ class SoundTemplate;
 class UiPage;
 class UiParameterInterfaceHelper;
 class UiScene;
-
-namespace HudWindowNamespace
-{
-	class RewardEffectCallback;
-}
 
 // The lobby's window where the player hosts a game: "ui/lobby/host.uip" over the lobby scene,
 // the visible campaigns (dungeon categories) one at a time, their dungeons a page at a time,
