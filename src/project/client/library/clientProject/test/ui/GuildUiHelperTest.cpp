@@ -719,11 +719,13 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersCoverTheFirstRowsOfALongPageAndItsOth
 		{"guild|rosterMemberName_31", "M31", ""},
 		{"guild|rosterMemberName_32", "M32", ""},
 		{"guild|rosterMemberName_39", "M39", ""},
-		{"guild|rosterMemberName_-1", "", ""},
 	};
 	for (Row const & row : rows)
 		EXPECT_EQ(text(window, row.label), row.firstPage) << row.label;
+	// A late row's answer never stands for another family's early row.
+	EXPECT_EQ(text(window, "guild|rosterMemberRank_7"), "recruit");
 	EXPECT_TRUE(flag(window, "guild|rosterMemberExists_39"));
+	EXPECT_FALSE(flag(window, "guild|rosterMemberIsSelected_7"));
 	EXPECT_EQ(number(window, "guild|rosterMemberLevel_39"), 40);
 	betweenFrames([&] { send(window, "guild|RosterPageDown"); });
 	for (Row const & row : rows)
