@@ -701,3 +701,36 @@ TEST_F(GuildUiHelperFixture, keptRowAnswersFollowThePlayersRankAndObjectAndTheCu
 		EXPECT_EQ(flag(window, "guild|rosterMemberOnlineNotCurrentPlayer_0"), c.notCurrent);
 	}
 }
+
+TEST_F(GuildUiHelperFixture, keptRowAnswersCoverTheFirstRowsOfALongPageAndItsOtherRowsAreReadAnew)
+{
+	useRosterPageSize(40);
+	makeGuildPlayer("Wardens", cs_officer);
+	receiveRoster(makeMembers(45));
+	StatusWindow & window = openStatusPage(m_player, "guild");
+	struct Row
+	{
+		char const * label;
+		char const * firstPage;
+		char const * secondPage;
+	};
+	Row const rows[] = {
+		{"guild|rosterMemberName_0", "M00", "M40"},
+		{"guild|rosterMemberName_31", "M31", ""},
+		{"guild|rosterMemberName_32", "M32", ""},
+		{"guild|rosterMemberName_39", "M39", ""},
+	};
+	for (Row const & row : rows)
+		EXPECT_EQ(text(window, row.label), row.firstPage) << row.label;
+	// A late row's answer never stands for another family's early row.
+	EXPECT_EQ(text(window, "guild|rosterMemberRank_7"), "recruit");
+	EXPECT_TRUE(flag(window, "guild|rosterMemberExists_39"));
+	EXPECT_FALSE(flag(window, "guild|rosterMemberIsSelected_7"));
+	EXPECT_EQ(number(window, "guild|rosterMemberLevel_39"), 40);
+	betweenFrames([&] { send(window, "guild|RosterPageDown"); });
+	for (Row const & row : rows)
+		EXPECT_EQ(text(window, row.label), row.secondPage) << row.label;
+	EXPECT_FALSE(flag(window, "guild|rosterMemberExists_39"));
+	EXPECT_EQ(number(window, "guild|rosterMemberLevel_39"), 0);
+	EXPECT_TRUE(flag(window, "guild|rosterMemberExists_4"));
+}

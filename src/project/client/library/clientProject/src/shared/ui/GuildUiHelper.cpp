@@ -75,6 +75,7 @@ GuildUiHelper::GuildUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 	m_object(object),
 	m_textEntryOpen(textEntryOpen),
 	m_joinGame(joinGame),
+	m_rosterFamilies(getRosterFamilies()),
 	m_rosterPage(0),
 	m_selectedInvitation(-1),
 	m_selectedMember(-1),
@@ -82,8 +83,8 @@ GuildUiHelper::GuildUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 	m_pendingCommand(),
 	m_pendingMemberName(),
 	m_pendingJoinMember(),
-	m_kept(cms_keptPlaces),
-	m_keptTexts(cms_keptPlaces),
+	m_kept(),
+	m_keptTexts(),
 	m_keptGeneration(1),
 	// A frame before this one: the first label reads what the answers depend on.
 	m_keptFrame(Os::getFrameNumber() - 1),

@@ -2,10 +2,12 @@
 #define INCLUDED_GuildUiHelper_H
 
 #include "shared/ui/UiHelper.h"
+#include "shared/ui/UiHelperLabels.h"
 
 #include "shared/core/Types.h"
 #include "shared/random/UniqueId.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +82,7 @@ private:
 	void sendChat(std::string const & text) const;
 
 	// The roster (GuildUiHelperRoster.cpp).
+	static UiHelperLabels::RowFamilies & getRosterFamilies();
 	bool getRosterBoolean(CrcString const & label, bool & out);
 	bool getRosterInteger(CrcString const & label, int32 & out);
 	bool getRosterString(CrcString const & label, std::string const * & out);
@@ -109,31 +112,21 @@ private:
 	// asks them every frame. Forgotten when the roster changes (its events), the page, the selection,
 	// the current character, the player's object or rank changes; the labels whose answers
 	// read anything else (games, dungeons, access, time) are never kept.
-	static int16 const cms_notKept = 1000;
-	static size_t const cms_keptTailSize = 44;
-	// A place holds one label, found from its CRC: the label's text after "guild|" is kept in
-	// the place itself, so that a request reads one line beside the label's own text.
-	struct alignas(64) KeptAnswer
+	// A label's family and row come from the one look-up of its text; its answer is kept at
+	// [family][row], for the first rows of a page (a longer page's other rows are read anew).
+	static int const cms_keptFamilies = 20;
+	static int const cms_keptTextFamilies = 3;
+	static int32 const cms_keptRows = 32;
+	struct KeptAnswer
 	{
-		uint32 crc = 0;
-		// The forgetting it was answered after.
+		// The forgetting it was answered after; 0 for never answered.
 		uint32 generation = 0;
-		// The label's family; -1 for an empty place, cms_notKept for a label answered the
-		// ordinary way.
-		int16 family = -1;
-		uint8 tailSize = 0;
-		int32 row = 0;
 		int32 number = 0;
-		char tail[cms_keptTailSize] = {};
 	};
-	// Places and places a label may be found in (a page asks about a hundred labels).
-	static size_t const cms_keptPlaces = 512;
-	static size_t const cms_keptProbes = 8;
 
-	KeptAnswer const * findKept(CrcString const & label);
-	KeptAnswer const * keep(CrcString const & label, std::string_view tail, size_t place);
-	void answerKept(KeptAnswer & kept);
-	std::string const & getKeptText(KeptAnswer const & kept) const;
+	KeptAnswer const * findKept(int family, int32 row);
+	void answerKept(KeptAnswer & kept, int family, int32 row);
+	std::string const & getKeptText(int family, int32 row) const;
 	void readKeptInputs(uint32 frame);
 	void forgetKeptAnswers();
 	// The session's roster changes.
@@ -149,6 +142,8 @@ private:
 	std::shared_ptr<Object> const m_object;
 	bool * const m_textEntryOpen;
 	JoinGame const m_joinGame;
+	// The roster rows' label families, shared by every guild helper.
+	UiHelperLabels::RowFamilies & m_rosterFamilies;
 	int32 m_rosterPage;
 	int32 m_selectedInvitation;
 	int32 m_selectedMember;
@@ -156,9 +151,9 @@ private:
 	std::string m_pendingCommand;
 	std::string m_pendingMemberName;
 	UniqueId m_pendingJoinMember;
-	std::vector<KeptAnswer> m_kept;
-	// The text answers, one per place.
-	std::vector<std::string> m_keptTexts;
+	std::array<std::array<KeptAnswer, cms_keptRows>, cms_keptFamilies> m_kept;
+	// The text families' answers, by the family's place among them and the row.
+	std::array<std::array<std::string, cms_keptRows>, cms_keptTextFamilies> m_keptTexts;
 	uint32 m_keptGeneration;
 	// What the kept answers were read with; checked on each new frame.
 	uint32 m_keptFrame;

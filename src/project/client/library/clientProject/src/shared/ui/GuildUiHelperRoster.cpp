@@ -86,40 +86,6 @@ namespace GuildUiHelperRosterNamespace
 		GR_purchaseIgnoreLevel
 	};
 
-	UiHelperLabels::RowFamilies & rosterFamilies()
-	{
-		static UiHelperLabels::RowFamilies s_families("guild|", {
-			"guild|rosterMemberExists_",
-			"guild|rosterMemberIsSelected_",
-			"guild|rosterMemberOnline_",
-			"guild|rosterMemberOnlineNotCurrentPlayer_",
-			"guild|rosterMemberOnlineInValidInstanceNotCurrentPlayer_",
-			"guild|rosterMemberOnlineInstanceIsFullNotCurrentPlayer_",
-			"guild|rosterMemberCanBePromoted_",
-			"guild|rosterMemberCanBeDemoted_",
-			"guild|rosterMemberCanBeKicked_",
-			"guild|rosterMemberCanTransferLeadershipTo_",
-			"guild|rosterMemberCampaignJoinable_",
-			"guild|rosterMemberCampaignJoinableHasAccessIgnoringLevel_",
-			"guild|rosterMemberCampaignJoinableIsSinglePlayDungeon_",
-			"guild|rosterMemberCampaignHasPassword_",
-			"guild|rosterMemberDungeonAccessible_",
-			"guild|rosterMemberLevel_",
-			"guild|rosterMemberIcon_",
-			"guild|rosterMemberName_",
-			"guild|rosterMemberRank_",
-			"guild|rosterMemberClass_",
-			"guild|rosterMemberDungeonName_",
-			"guild|rosterMemberDungeonCategory_",
-			"guild|rosterMemberDungeonNoAccessReason_",
-			"guild|rosterMemberDungeonNoAccessNotification_",
-			"guild|RosterMemberSelect_",
-			"guild|RosterMemberInvite_",
-			"guild|RosterMemberCampaignJoin_",
-			"guild|RosterMemberPurchaseSingleAccessPlay_",
-			"guild|RosterMemberPurchaseIgnoreLevelRestrictionAccessPlay_"});
-		return s_families;
-	}
 
 	// The row families answered by flags and by texts.
 	bool isFlagFamily(int const family)
@@ -141,7 +107,6 @@ namespace GuildUiHelperRosterNamespace
 
 	GuildMember const cs_emptyMember;
 	std::string const cs_noRosterText;
-	std::string_view const cs_rosterDomain = "guild|";
 
 	bool hasRank(GuildMember const & member)
 	{
@@ -161,27 +126,60 @@ using namespace GuildUiHelperRosterNamespace;
 
 // ----------------------------------------------------------------------
 
+UiHelperLabels::RowFamilies & GuildUiHelper::getRosterFamilies()
+{
+	static UiHelperLabels::RowFamilies s_families("guild|", {
+		"guild|rosterMemberExists_",
+		"guild|rosterMemberIsSelected_",
+		"guild|rosterMemberOnline_",
+		"guild|rosterMemberOnlineNotCurrentPlayer_",
+		"guild|rosterMemberOnlineInValidInstanceNotCurrentPlayer_",
+		"guild|rosterMemberOnlineInstanceIsFullNotCurrentPlayer_",
+		"guild|rosterMemberCanBePromoted_",
+		"guild|rosterMemberCanBeDemoted_",
+		"guild|rosterMemberCanBeKicked_",
+		"guild|rosterMemberCanTransferLeadershipTo_",
+		"guild|rosterMemberCampaignJoinable_",
+		"guild|rosterMemberCampaignJoinableHasAccessIgnoringLevel_",
+		"guild|rosterMemberCampaignJoinableIsSinglePlayDungeon_",
+		"guild|rosterMemberCampaignHasPassword_",
+		"guild|rosterMemberDungeonAccessible_",
+		"guild|rosterMemberLevel_",
+		"guild|rosterMemberIcon_",
+		"guild|rosterMemberName_",
+		"guild|rosterMemberRank_",
+		"guild|rosterMemberClass_",
+		"guild|rosterMemberDungeonName_",
+		"guild|rosterMemberDungeonCategory_",
+		"guild|rosterMemberDungeonNoAccessReason_",
+		"guild|rosterMemberDungeonNoAccessNotification_",
+		"guild|RosterMemberSelect_",
+		"guild|RosterMemberInvite_",
+		"guild|RosterMemberCampaignJoin_",
+		"guild|RosterMemberPurchaseSingleAccessPlay_",
+		"guild|RosterMemberPurchaseIgnoreLevelRestrictionAccessPlay_"});
+	return s_families;
+}
+
 bool GuildUiHelper::getRosterBoolean(CrcString const & label, bool & out)
 {
-	if (KeptAnswer const * const kept = findKept(label))
-		if (isFlagFamily(kept->family))
-		{
+	UiHelperLabels::RowFamilies::Row const row = m_rosterFamilies.find(label);
+	if (isFlagFamily(row.family))
+	{
+		if (KeptAnswer const * const kept = findKept(row.family, row.row))
 			out = kept->number != 0;
-			return true;
-		}
+		else
+			readRowFlag(row.family, row.row, out);
+		return true;
+	}
 	RosterLabels const & l = rosterLabels();
 	if (label == l.rosterCanPageUp)
-	{
 		out = m_rosterPage > 0;
-		return true;
-	}
-	if (label == l.rosterCanPageDown)
-	{
+	else if (label == l.rosterCanPageDown)
 		out = m_rosterPage < getLastPage();
-		return true;
-	}
-	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-	return readRowFlag(row.family, row.row, out);
+	else
+		return false;
+	return true;
 }
 
 bool GuildUiHelper::readRowFlag(int const family, int32 const rowOfPage, bool & out) const
@@ -247,22 +245,22 @@ bool GuildUiHelper::readRowFlag(int const family, int32 const rowOfPage, bool & 
 
 bool GuildUiHelper::getRosterInteger(CrcString const & label, int32 & out)
 {
-	if (KeptAnswer const * const kept = findKept(label))
-		if (kept->family == GR_level)
-		{
+	UiHelperLabels::RowFamilies::Row const row = m_rosterFamilies.find(label);
+	if (row.family == GR_level)
+	{
+		if (KeptAnswer const * const kept = findKept(row.family, row.row))
 			out = kept->number;
-			return true;
-		}
+		else
+			readRowInteger(row.family, row.row, out);
+		return true;
+	}
 	RosterLabels const & l = rosterLabels();
 	if (label == l.rosterMemberCount)
 		out = m_session ? static_cast<int32>(m_session->getGuildRoster().size()) : 0;
 	else if (label == l.rosterMemberIndex)
 		out = m_selectedMember;
 	else
-	{
-		UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-		return readRowInteger(row.family, row.row, out);
-	}
+		return false;
 	return true;
 }
 
@@ -276,7 +274,7 @@ bool GuildUiHelper::readRowInteger(int const family, int32 const rowOfPage, int3
 
 bool GuildUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rosterFamilies.find(label);
 	if (row.family != GR_icon)
 		return false;
 	GuildMember const & member = getMember(getRowIndex(row.row));
@@ -288,19 +286,21 @@ bool GuildUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage co
 
 bool GuildUiHelper::getRosterString(CrcString const & label, std::string const * & out)
 {
-	if (KeptAnswer const * const kept = findKept(label))
-		if (isTextFamily(kept->family))
-		{
-			out = &getKeptText(*kept);
-			return true;
-		}
+	UiHelperLabels::RowFamilies::Row const row = m_rosterFamilies.find(label);
+	if (isTextFamily(row.family))
+	{
+		if (findKept(row.family, row.row))
+			out = &getKeptText(row.family, row.row);
+		else
+			readRowText(row.family, row.row, out);
+		return true;
+	}
 	if (label == rosterLabels().rosterSelectedMemberName)
 	{
 		out = &getMember(m_selectedMember).getName();
 		return true;
 	}
-	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-	return readRowText(row.family, row.row, out);
+	return false;
 }
 
 bool GuildUiHelper::readRowText(int const family, int32 const rowOfPage, std::string const * & out) const
@@ -350,67 +350,36 @@ bool GuildUiHelper::readRowText(int const family, int32 const rowOfPage, std::st
 
 // ----------------------------------------------------------------------
 
-GuildUiHelper::KeptAnswer const * GuildUiHelper::findKept(CrcString const & label)
+GuildUiHelper::KeptAnswer const * GuildUiHelper::findKept(int const family, int32 const row)
 {
+	if (!isKeptFamily(family) || row < 0 || row >= cms_keptRows)
+		return nullptr;
 	uint32 const frame = Os::getFrameNumber();
 	if (frame != m_keptFrame)
 		readKeptInputs(frame);
-	// The caller checked the domain.
-	std::string_view const tail = std::string_view(label.getStdString()).substr(cs_rosterDomain.size());
-	if (tail.size() > cms_keptTailSize)
-		return nullptr;
-	size_t const first = label.getCrc() % cms_keptPlaces;
-	for (size_t probe = 0; probe < cms_keptProbes; ++probe)
-	{
-		size_t const place = (first + probe) % cms_keptPlaces;
-		KeptAnswer & kept = m_kept[place];
-		// Places are never emptied, so an empty one ends the search.
-		if (kept.family < 0)
-			return keep(label, tail, place);
-		if (kept.crc == label.getCrc() && kept.tailSize == tail.size() && UiHelperLabels::isSameBytes(kept.tail, tail.data(), tail.size()))
-		{
-			if (kept.family == cms_notKept)
-				return nullptr;
-			if (kept.generation != m_keptGeneration)
-				answerKept(kept);
-			return &kept;
-		}
-	}
-	// Every place the label may take is held: it is read the ordinary way.
-	return nullptr;
-}
-
-GuildUiHelper::KeptAnswer const * GuildUiHelper::keep(CrcString const & label, std::string_view const tail, size_t const place)
-{
-	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
-	KeptAnswer & kept = m_kept[place];
-	kept.crc = label.getCrc();
-	kept.family = static_cast<int16>(isKeptFamily(row.family) ? row.family : cms_notKept);
-	kept.row = row.row;
-	kept.tailSize = static_cast<uint8>(tail.size());
-	std::copy(tail.begin(), tail.end(), kept.tail);
-	if (kept.family == cms_notKept)
-		return nullptr;
-	answerKept(kept);
+	KeptAnswer & kept = m_kept[static_cast<size_t>(family)][static_cast<size_t>(row)];
+	if (kept.generation != m_keptGeneration)
+		answerKept(kept, family, row);
 	return &kept;
 }
 
-void GuildUiHelper::answerKept(KeptAnswer & kept)
+void GuildUiHelper::answerKept(KeptAnswer & kept, int const family, int32 const row)
 {
+	static_assert(GR_class + 1 == cms_keptFamilies && GR_class - GR_name + 1 == cms_keptTextFamilies, "every kept family has its place");
 	kept.generation = m_keptGeneration;
 	bool flag = false;
 	std::string const * text = nullptr;
-	if (readRowFlag(kept.family, kept.row, flag))
+	if (readRowFlag(family, row, flag))
 		kept.number = flag ? 1 : 0;
-	else if (readRowInteger(kept.family, kept.row, kept.number))
+	else if (readRowInteger(family, row, kept.number))
 		return;
-	else if (readRowText(kept.family, kept.row, text))
-		m_keptTexts[static_cast<size_t>(&kept - m_kept.data())] = text ? *text : cs_noRosterText;
+	else if (readRowText(family, row, text))
+		m_keptTexts[static_cast<size_t>(family - GR_name)][static_cast<size_t>(row)] = text ? *text : cs_noRosterText;
 }
 
-std::string const & GuildUiHelper::getKeptText(KeptAnswer const & kept) const
+std::string const & GuildUiHelper::getKeptText(int const family, int32 const row) const
 {
-	return m_keptTexts[static_cast<size_t>(&kept - m_kept.data())];
+	return m_keptTexts[static_cast<size_t>(family - GR_name)][static_cast<size_t>(row)];
 }
 
 void GuildUiHelper::readKeptInputs(uint32 const frame)
@@ -522,7 +491,7 @@ bool GuildUiHelper::processRosterEvent(CrcString const & label)
 			sendChat(std::string(command) + " " + getMember(m_selectedMember).getName());
 		return true;
 	}
-	UiHelperLabels::RowFamilies::Row const row = rosterFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_rosterFamilies.find(label);
 	if (row.family < GR_select)
 		return false;
 	int64 const index = getRowIndex(row.row);

@@ -110,7 +110,7 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::findElsewhere(CrcS
 	size_t const first = label.getCrc() % cms_slots;
 	for (size_t probe = 1; probe < cms_probes && m_slots[first + probe - 1].used; ++probe)
 		if (holds(m_slots[first + probe], label))
-			return m_slots[first + probe].row;
+			return m_slots[first + probe].getRow();
 	return remember(label, first);
 }
 
@@ -136,7 +136,10 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString
 	slot.used = true;
 	slot.crc = label.getCrc();
 	slot.size = static_cast<uint32>(text.size());
-	slot.row = row;
+	slot.row = row.row;
+	slot.family = static_cast<int16>(row.family);
+	slot.exact = static_cast<int16>(row.exact);
+	slot.inDomain = row.inDomain;
 	if (text.size() <= cms_inlineText)
 		std::memcpy(slot.text, text.data(), text.size());
 	else

@@ -157,26 +157,36 @@ namespace UiHelperLabels
 		{
 			Slot const & slot = m_slots[label.getCrc() % cms_slots];
 			if (holds(slot, label))
-				return slot.row;
+				return slot.getRow();
 			return findElsewhere(label);
 		}
 
 	private:
 		static size_t const cms_slots = 512;
 		static size_t const cms_probes = 4;
-		static size_t const cms_inlineText = 100;
+		static size_t const cms_inlineText = 110;
 
 		// A place holds its label's text itself when it fits (a page's labels mostly do), so
 		// that the check reads no other memory than the label's; a longer text is kept in
-		// m_longTexts under the place's index.
+		// m_longTexts under the place's index. The row is held packed, so that a label of up
+		// to 46 characters is checked within the place's first cache line.
 		struct alignas(64) Slot
 		{
 			uint32 crc = 0;
 			uint32 size = 0;
-			Row row;
+			int32 row = 0;
+			int16 family = -1;
+			int16 exact = -1;
+			bool inDomain = false;
 			bool used = false;
 			char text[cms_inlineText] = {};
+
+			Row getRow() const
+			{
+				return Row{family, exact, row, inDomain};
+			}
 		};
+		static_assert(sizeof(Slot) == 128, "a place is two cache lines");
 
 		[[gnu::always_inline]] bool holds(Slot const & slot, CrcString const & label) const
 		{
