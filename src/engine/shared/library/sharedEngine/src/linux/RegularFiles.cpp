@@ -11,8 +11,9 @@
 namespace RegularFilesNamespace
 {
 	// A directory holding at least this many of the names is listed instead of asked about
-	// each of them: a listing costs about three system calls, a file one.
-	size_t const cms_filesWorthAListing = 5;
+	// each of them: measured in a launch, a listing (three calls, no path walk per name)
+	// costs about two and a half status calls of nested names.
+	size_t const cms_filesWorthAListing = 3;
 
 	struct Name
 	{

@@ -45,7 +45,7 @@ using namespace ObjectPrerequisiteFactoryTestNamespace;
 
 TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsNineKindsUnderTheirNames)
 {
-	EXPECT_EQ(names(), (std::vector<std::string>{
+	std::vector<std::string> const engineNames{
 		"AndObjectPrerequisite",
 		"CheckAnimationStateModifierObjectPrerequisite",
 		"ConstantObjectPrerequisite",
@@ -55,7 +55,8 @@ TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsNineKindsUnderTheirNames)
 		"ObjectTemplateObjectPrerequisite",
 		"OrObjectPrerequisite",
 		"RandomObjectPrerequisite",
-		"XorObjectPrerequisite"}));
+		"XorObjectPrerequisite"};
+	EXPECT_EQ(names(), engineNames);
 	for (char const * const tag : {"ANDP", "ASOP", "OR_P", "XORP", "NOTP", "F_OP", "OBTP", "RNDP", "OVOP"})
 		EXPECT_TRUE(ObjectPrerequisiteFactory::isRegistered(tagFromText(tag))) << tag;
 	ASSERT_NE(ObjectPrerequisiteFactory::createByName("OrObjectPrerequisite"), nullptr);
@@ -64,6 +65,15 @@ TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsNineKindsUnderTheirNames)
 	EXPECT_EQ(ObjectPrerequisiteFactory::createByTag(makeTag("F_OP"))->describe(), "FalseObjectPrerequisite (DO NOT USE)");
 	EXPECT_FATAL(ObjectPrerequisiteFactory::createByTag(makeTag("ZZZZ")), "ObjectPrerequisiteFactory: unknown tag binding ZZZZ");
 	EXPECT_FATAL(ObjectPrerequisiteFactory::registerObjectPrerequisite(makeTag("NOTP"), "Again", ConstantPrerequisite::create, ConstantPrerequisite::create), "ObjectPrerequisiteFactory: Tag NOTP is already bound");
+
+	// A kind registered between two others leaves only its own name when it goes.
+	ObjectPrerequisiteFactory::registerObjectPrerequisite(makeTag("TAB1"), "NotAtAll", ConstantPrerequisite::create, ConstantPrerequisite::create);
+	std::vector<std::string> withIt = engineNames;
+	withIt.insert(withIt.begin() + 4, "NotAtAll");
+	EXPECT_EQ(names(), withIt);
+	ObjectPrerequisiteFactory::unregisterObjectPrerequisite(makeTag("TAB1"));
+	EXPECT_EQ(names(), engineNames);
+	EXPECT_FALSE(ObjectPrerequisiteFactory::isRegistered(makeTag("TAB1")));
 
 	// Each kind leaves the factory when the engine goes.
 	SetupSharedEngine::remove();

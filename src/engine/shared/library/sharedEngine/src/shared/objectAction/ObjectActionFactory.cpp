@@ -77,7 +77,10 @@ void ObjectActionFactory::unregisterObjectAction(Tag const tag)
 	if (entry != ms_actionTagToName.end())
 	{
 		CrcString const name(entry->second);
-		ms_actionNames.erase(std::remove(ms_actionNames.begin(), ms_actionNames.end(), name), ms_actionNames.end());
+		// The list is sorted: only the name's own run is searched, not the whole list at each
+		// of the hundreds of removals when the program ends.
+		auto const run = std::equal_range(ms_actionNames.begin(), ms_actionNames.end(), name, CrcStringTextLess());
+		ms_actionNames.erase(run.first, run.second);
 		ms_actionNameToTag.erase(name.getStdString());
 		ms_actionTagToName.erase(entry);
 	}

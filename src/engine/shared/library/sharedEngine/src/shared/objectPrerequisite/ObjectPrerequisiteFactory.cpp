@@ -79,7 +79,10 @@ void ObjectPrerequisiteFactory::unregisterObjectPrerequisite(Tag const tag)
 	if (entry != ms_prerequisiteTagToName.end())
 	{
 		CrcString const name(entry->second);
-		ms_prerequisiteNames.erase(std::remove(ms_prerequisiteNames.begin(), ms_prerequisiteNames.end(), name), ms_prerequisiteNames.end());
+		// The list is sorted: only the name's own run is searched, not the whole list at each
+		// of the hundreds of removals when the program ends.
+		auto const run = std::equal_range(ms_prerequisiteNames.begin(), ms_prerequisiteNames.end(), name, CrcStringTextLess());
+		ms_prerequisiteNames.erase(run.first, run.second);
 		ms_prerequisiteNameToTag.erase(entry->second);
 		ms_prerequisiteTagToName.erase(entry);
 	}
