@@ -41,14 +41,7 @@ namespace RoadConversationTestNamespace
 	// The sample character with the kit giver's conversation and the default target box.
 	std::string makeTalkerTemplate()
 	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003");
-		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
-		tree.form("PROP");
-		for (char const * const name : {SampleKitFiles::cms_npcConversationName, ClientPropertyKitFiles::cms_defaultTargetTemplateName})
-			tree.form("NAME").chunk("DATA").str(name).end().end();
-		tree.end().end().end();
-		return tree.toIff();
+		return makeSampleCharacterTemplate({SampleKitFiles::cms_npcConversationName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
 	// What the zone heard: the character the player talked to and the response it chose.

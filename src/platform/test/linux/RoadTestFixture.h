@@ -46,6 +46,7 @@
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
@@ -65,6 +66,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -226,6 +228,19 @@ namespace RoadTestNamespace
 		for (SampleKitFiles::BaseStatistic const & statistic : SampleKitFiles::cms_playerStatistics)
 			tree.str(statistic.name).f32(statistic.value);
 		tree.end().end().end().end();
+		tree.end().end().end();
+		return tree.toIff();
+	}
+
+	// An object of the sample character's appearance with the property templates named.
+	inline std::string makeSampleCharacterTemplate(std::initializer_list<char const *> const propertyTemplates)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
+		tree.form("PROP");
+		for (char const * const name : propertyTemplates)
+			tree.form("NAME").chunk("DATA").str(name).end().end();
 		tree.end().end().end();
 		return tree.toIff();
 	}

@@ -43,26 +43,29 @@ namespace RoadWholeTestNamespace
 
 	uint32_t const cs_roadDummyId = 44;
 	uint32_t const cs_roadGiverId = 45;
-	// Ahead of the player (who faces +z from the spawn location), the dummy to the right, the
-	// giver to the left.
+	// Beside the player's walk, which runs up the screen along +x (the spawn location turns the
+	// camera a quarter turn): the dummy beside its start, the giver within the reach of talk (4)
+	// of its end.
 	float const cms_roadDummyPosition[3] = {1.5f, 0.0f, 6.0f};
-	float const cms_roadGiverPosition[3] = {-2.5f, 0.0f, 6.0f};
+	float const cms_roadGiverPosition[3] = {5.0f, 0.0f, 2.0f};
 	float const cms_roadDummyHealth = 80.0f;
 	// The zone's damage for the cast, as the half float its message carries (30).
 	uint16_t const cs_roadDamageBits = 0x4F80;
+	// The giver: the kit's, with the default target box that a tap finds.
+	char const * const cms_roadGiverTemplate = "object/road_quest_giver.obt";
 	// What the dummy leaves.
 	char const * const cms_roadLootFile = "item/road_loot_blade.itm";
 	char const * const cms_roadLootName = "Dummy's blade";
 
-	// What the zone heard in the newbie dungeon, and the road's signal for the quest's offer.
+	// What the zone heard in the newbie dungeon.
 	struct DungeonHeard
 	{
 		Creation created;
 		size_t motions = 0;
 		uint32_t target = 0;
 		uint32_t castAbility = 0;
+		std::string talkedTo;
 		std::string questGrant;
-		std::atomic<bool> questWanted{false};
 	};
 
 	// The first zone server's side of the whole road; the second's is the lobby tests' hosting.
@@ -85,8 +88,9 @@ namespace RoadWholeTestNamespace
 				return false;
 			if (!waitFor(m_heard.gameWindowWaiting) || !m_zone.getPeer().sendBytes(TestZoneServer::encode(newbieDungeonFrames())))
 				return false;
-			// The walk, the target and the cast; the quest offered and granted; the dummy's loot.
-			if (!fight() || !waitFor(m_dungeon.questWanted) || !m_zone.send(ZoneFrames::questOffer(cs_roadGiverId, wireTypeId(QuestKitFiles::cms_defaultQuestName), 0, "Elder")))
+			// The walk, the target and the cast; the giver's quest offered as the player talks to
+			// it, and granted; the dummy's loot.
+			if (!fight() || !until("ConversationStartMessage", &m_dungeon.talkedTo) || !m_zone.send(ZoneFrames::questOffer(cs_roadGiverId, wireTypeId(QuestKitFiles::cms_defaultQuestName), 0, "Elder")))
 				return false;
 			if (!until("QuestGrant", &m_dungeon.questGrant) || !m_zone.send(ZoneFrames::questGrant(cs_roadGiverId, cs_playerId, wireTypeId(QuestKitFiles::cms_defaultQuestName))))
 				return false;
@@ -113,7 +117,7 @@ namespace RoadWholeTestNamespace
 				ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
 				ZoneFrames::createObject(cs_roadDummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_roadDummyPosition[0], cms_roadDummyPosition[1], cms_roadDummyPosition[2], 3,
 					WireBuilder().u32(2).f32(cms_roadDummyHealth).f32(100.0f).u8(0).bytes()),
-				ZoneFrames::createObject(cs_roadGiverId, wireTypeId(SampleKitFiles::cms_npcObjectTemplateName), cms_roadGiverPosition[0], cms_roadGiverPosition[1], cms_roadGiverPosition[2], 3, std::string()),
+				ZoneFrames::createObject(cs_roadGiverId, wireTypeId(cms_roadGiverTemplate), cms_roadGiverPosition[0], cms_roadGiverPosition[1], cms_roadGiverPosition[2], 3, std::string()),
 				ZoneFrames::questAvailability({wireTypeId(QuestKitFiles::cms_defaultQuestName)}, 0)};
 		}
 
@@ -205,6 +209,15 @@ namespace RoadWholeTestNamespace
 		return worldViewOf(window).getSession()->getObjectById(id);
 	}
 
+	// A tap where the world's camera shows the point.
+	void tapWhereSeen(RoadDriver & road, Window & window, Vector const & point_w)
+	{
+		auto const * const camera = dynamic_cast<Camera const *>(worldViewOf(window).getSession()->getCamera().get());
+		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(point_w) : std::nullopt;
+		if (pixel)
+			road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+	}
+
 	class RoadWholeTest : public RoadLoopbackTest
 	{
 	protected:
@@ -213,11 +226,12 @@ namespace RoadWholeTestNamespace
 			RoadLoopbackTest::SetUp();
 			m_renderer = "opengl_ff";
 			m_arguments.insert(m_arguments.begin(), {"--size", std::to_string(cms_roadWidth) + "x" + std::to_string(cms_roadHeight)});
-			// Before the program starts, so that the zone's loot names it by CRC.
+			// Before the program starts, so that the zone names them by CRC.
 			ItemTemplateFile loot;
 			loot.name = cms_roadLootName;
 			loot.slots = {"mainhand"};
 			m_kit.writeFile(cms_roadLootFile, loot.tree().toIff());
+			m_kit.writeFile(cms_roadGiverTemplate, makeSampleCharacterTemplate({SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName, ClientPropertyKitFiles::cms_defaultTargetTemplateName}));
 		}
 
 		// The frames seen, kept for a look whenever an assertion failed.
@@ -317,12 +331,7 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 		return ++frames >= 6;
 	}, [&walkedTo](Window & window) { walkedTo = worldViewOf(window).getSession()->getPlayer()->getPosition_w(); });
 	// The dummy tapped where the camera shows it; once the zone confirmed it, "Power" tapped.
-	road.run("ClientGameServerWindow", [&road](Window & window) {
-		auto const * const camera = dynamic_cast<Camera const *>(worldViewOf(window).getSession()->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_roadDummyPosition[0], 0.5f, cms_roadDummyPosition[2])) : std::nullopt;
-		if (pixel)
-			road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-	});
+	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, pointOf(cms_roadDummyPosition) + Vector(0.0f, 0.5f, 0.0f)); });
 	road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(worldViewOf(window).getSession()->getZoneUiPage(), "AbilityStatic"); }, [](Window & window) {
 		std::shared_ptr<Object> const & player = worldViewOf(window).getSession()->getPlayer();
 		return player && GetAbilityTargetQuery::ask(*player, 0) == cs_roadDummyId;
@@ -334,9 +343,9 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 		return dummy && GetCurrentHealthQuery::ask(*dummy, -1.0f) < cms_roadDummyHealth;
 	}, [&](Window & window) {
 		dummyHealthAfter = GetCurrentHealthQuery::ask(*objectInWorld(window, cs_roadDummyId), -1.0f);
-		dungeon.questWanted = true;
 	});
-	// The giver's offer: its pop-up's "Take".
+	// A tap on the giver, which offers its quest: its pop-up's "Take".
+	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, pointOf(cms_roadGiverPosition) + Vector(0.0f, 1.0f, 0.0f)); });
 	PixelRect takeButton{0, 0, 0, 0};
 	keepFrame(road, "ClientGameServerWindow", "offer", [](Window & window) { return worldViewOf(window).getHudWindow().isConversationPopupVisible(); }, [&](Window & window) {
 		std::shared_ptr<UiPage> const & page = worldViewOf(window).getHudWindow().getConversationPopupWindow().getPage();
@@ -445,7 +454,8 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 	EXPECT_EQ(dungeon.castAbility, wireTypeId(SampleKitFiles::cms_powerAbilityName));
 	EXPECT_FLOAT_EQ(dummyHealthAfter, cms_roadDummyHealth - 30.0f);
 	EXPECT_GT(countAroundPoint(m_frames["struck"], pointOf(cms_roadDummyPosition) + pointOf(SampleKitFiles::cms_propBluePosition), rgbOfArgb(SampleKitFiles::cms_propBlueBox.color)), 0);
-	// The giver's offer drawn with its "Take", which asked the zone for the quest.
+	// The giver talked to; its offer drawn with its "Take", which asked the zone for the quest.
+	EXPECT_EQ(dungeon.talkedTo, WireBuilder().u32(cs_roadGiverId).bytes());
 	EXPECT_TRUE(drawsButton(m_frames["offer"], takeButton));
 	EXPECT_EQ(dungeon.questGrant, WireBuilder().u32(cs_roadGiverId).u32(cs_playerId).u32(wireTypeId(QuestKitFiles::cms_defaultQuestName)).bytes());
 	EXPECT_EQ(questsAfter, 1u);
