@@ -132,13 +132,7 @@ namespace RoadConversationTestNamespace
 			road.run("ClientGameServerWindow", [](Window &) {}, [id](Window & window) {
 				return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(id) != 0;
 			});
-			road.run("ClientGameServerWindow", [this, &road, &position](Window & window) {
-				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-				auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-				std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(position[0], 1.0f, position[2])) : std::nullopt;
-				ASSERT_TRUE(pixel);
-				tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-			});
+			road.run("ClientGameServerWindow", [&road, &position](Window & window) { ASSERT_TRUE(tapWhereSeen(road, window, Vector(position[0], 1.0f, position[2]))); });
 		}
 
 		ConversationHeard m_heard;
@@ -300,15 +294,7 @@ namespace RoadConversationTestNamespace
 		// is not in view.
 		static int redAround(FocusFrameSeen const & seen, Vector const & point_w)
 		{
-			std::optional<PixelRect> const pixel = seen.view->projectToPixel(point_w);
-			if (!pixel)
-				return -1;
-			Rgb const red = rgbOfArgb(SampleKitFiles::cms_bodyBox.color);
-			int count = 0;
-			for (int y = pixel->y - 2; y <= pixel->y + 2; ++y)
-				for (int x = pixel->x - 2; x <= pixel->x + 2; ++x)
-					count += x >= 0 && y >= 0 && x < cms_width && y < cms_height && isWithinOneStep(seen.picture->at(x, y), red) ? 1 : 0;
-			return count;
+			return countAround(*seen.picture, *seen.view, point_w, rgbOfArgb(SampleKitFiles::cms_bodyBox.color));
 		}
 
 		// Whether the point's projection lies clear of the page's visible controls.

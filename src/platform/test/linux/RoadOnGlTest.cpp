@@ -184,16 +184,6 @@ namespace RoadOnGlTestNamespace
 		return false;
 	}
 
-	// A small square around the projection of a point, wide enough that its middle is compared
-	// past the picture's edge margin.
-	std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
-	{
-		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
-		if (!pixel)
-			return std::nullopt;
-		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
-	}
-
 	PixelRect pixelsOf(IntRectangle const & rectangle)
 	{
 		return PixelRect{rectangle.getX0(), rectangle.getY0(), rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};

@@ -24,6 +24,7 @@
 #include "shared/userInterface/UiParameterInterface.h"
 
 #include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/graphics/Camera.h"
 #include "shared/object/Object.h"
 #include "shared/world/World.h"
 
@@ -41,6 +42,7 @@
 #include "shared/network/ZoneConnection.h"
 
 #include "clientTestSupport/AlLoopbackDevice.h"
+#include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
@@ -97,6 +99,34 @@ namespace RoadTestNamespace
 			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
 				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
 		return count;
+	}
+
+	// The small square around where the view projects the point; none when it does not.
+	inline std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
+	{
+		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
+		if (!pixel)
+			return std::nullopt;
+		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
+	}
+
+	// The pixels of about the colour in that square (clipped to the picture); -1 when the
+	// point is not in view.
+	inline int countAround(Picture const & picture, FrustumProjection const & view, Vector const & point_w, Rgb const & colour)
+	{
+		std::optional<PixelRect> const spot = spotAt(view, point_w);
+		return spot ? countOfColour(picture, *spot, colour) : -1;
+	}
+
+	// A tap where the world view's camera shows the point; false when it does not show it.
+	inline bool tapWhereSeen(RoadDriver & road, Window & window, Vector const & point_w)
+	{
+		auto const * const camera = dynamic_cast<Camera const *>(static_cast<ClientGameServerWindow &>(window).getSession()->getCamera().get());
+		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(point_w) : std::nullopt;
+		if (!pixel)
+			return false;
+		road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+		return true;
 	}
 
 	// True once the condition held at this step and the one before: input reaches the window
@@ -230,6 +260,13 @@ namespace RoadTestNamespace
 		tree.end().end().end().end();
 		tree.end().end().end();
 		return tree.toIff();
+	}
+
+	// The kit's training dummy's baselines: its AI property's level, current and maximum health
+	// and the invulnerable flag (the target box has none).
+	inline std::string trainingDummyBaselines(float const health, float const maximumHealth)
+	{
+		return WireBuilder().u32(2).f32(health).f32(maximumHealth).u8(0).bytes();
 	}
 
 	// An object of the sample character's appearance with the property templates named.

@@ -116,7 +116,7 @@ namespace RoadWholeTestNamespace
 			return {ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, 0, false),
 				ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
 				ZoneFrames::createObject(cs_roadDummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_roadDummyPosition[0], cms_roadDummyPosition[1], cms_roadDummyPosition[2], 3,
-					WireBuilder().u32(2).f32(cms_roadDummyHealth).f32(100.0f).u8(0).bytes()),
+					trainingDummyBaselines(cms_roadDummyHealth, 100.0f)),
 				ZoneFrames::createObject(cs_roadGiverId, wireTypeId(cms_roadGiverTemplate), cms_roadGiverPosition[0], cms_roadGiverPosition[1], cms_roadGiverPosition[2], 3, std::string()),
 				ZoneFrames::questAvailability({wireTypeId(QuestKitFiles::cms_defaultQuestName)}, 0)};
 		}
@@ -184,14 +184,11 @@ namespace RoadWholeTestNamespace
 		return seen.picture && upperHalf.width > 0 && countOfColour(*seen.picture, upperHalf, rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor)) > upperHalf.width * upperHalf.height / 4;
 	}
 
-	// The pixels of about the colour in a small square around the point's projection; -1 when
-	// the frame or the point is not seen.
+	// The pixels of about the colour around the point in a frame of the world; -1 when the
+	// frame is not of the world or the point is not in view.
 	int countAroundPoint(StretchFrame const & seen, Vector const & point_w, Rgb const & colour)
 	{
-		std::optional<PixelRect> const pixel = seen.view ? seen.view->projectToPixel(point_w) : std::nullopt;
-		if (!seen.picture || !pixel)
-			return -1;
-		return countOfColour(*seen.picture, PixelRect{pixel->x - 2, pixel->y - 2, 5, 5}, colour);
+		return seen.picture && seen.view ? countAround(*seen.picture, *seen.view, point_w, colour) : -1;
 	}
 
 	Vector pointOf(float const (&values)[3])
@@ -207,15 +204,6 @@ namespace RoadWholeTestNamespace
 	std::shared_ptr<Object> objectInWorld(Window & window, uint32_t const id)
 	{
 		return worldViewOf(window).getSession()->getObjectById(id);
-	}
-
-	// A tap where the world's camera shows the point.
-	void tapWhereSeen(RoadDriver & road, Window & window, Vector const & point_w)
-	{
-		auto const * const camera = dynamic_cast<Camera const *>(worldViewOf(window).getSession()->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(point_w) : std::nullopt;
-		if (pixel)
-			road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
 	}
 
 	class RoadWholeTest : public RoadLoopbackTest
