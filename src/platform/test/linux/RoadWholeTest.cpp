@@ -264,8 +264,10 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 
 	// The sign-in: the account page, then the taps, the first of which clicks.
 	PixelRect loginButton{0, 0, 0, 0};
+	std::string shownStatus;
 	keepFrame(road, "AccountWindow", "account", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; }, [&](Window & window) {
 		loginButton = buttonUpperHalf(*static_cast<GameWindow &>(window).getPage(), "Login");
+		shownStatus = static_cast<AccountWindow &>(window).getString(CrcString("account|serverStatus"));
 		sound.tapped = sound.levels.size();
 	});
 	signIn(road);
@@ -392,7 +394,7 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
-	web.finish();
+	std::vector<std::string> const requests = web.finish();
 	ASSERT_TRUE(road.isFinished());
 	ASSERT_TRUE(heard.done);
 
@@ -402,9 +404,12 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 	for (char const * const name : {"account", "patch", "cluster", "create", "quickJoin", "dungeon", "walked", "struck", "offer", "inventory", "lobby", "crypt", "back", "loggedOut"})
 		ASSERT_TRUE(m_frames[name].picture.has_value()) << name;
 
-	// Signed in and patched: the account page's button drawn; the first tap clicked on the
-	// loopback device, before which all was silent; the patch's page drawn while it fetched.
+	// Signed in and patched: the account page's button drawn under the web server's status;
+	// the first tap clicked on the loopback device, before which all was silent; the patch's
+	// page drawn while it fetched; the loading fetched the blurb and the news.
 	EXPECT_TRUE(drawsButton(m_frames["account"], loginButton));
+	EXPECT_EQ(shownStatus, cs_status);
+	EXPECT_EQ(requests.size(), 3u);
 	EXPECT_TRUE(login.patched);
 	EXPECT_EQ(login.credentialsAfterPatch.password, cs_password);
 	EXPECT_LT(loudestBetween(sound.levels, 0, sound.tapped), 1.0e-4f) << "before the first tap";
