@@ -203,11 +203,6 @@ namespace RoadConversationTestNamespace
 	float const cms_focusTalkerPosition[3] = {0.0f, 0.0f, -6.0f};
 	float const cms_bystanderPosition[3] = {1.6f, 0.0f, 0.0f};
 
-	Vector talkVectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 	// The body's middle, where a 5 × 5 square of its red is looked for.
 	Vector bodyOf(Vector const & position_w)
 	{
@@ -349,14 +344,14 @@ TEST_F(RoadConversationOnGlTest, theFocusViewShowsTheWorldFromTheTalkersHeadWith
 	EXPECT_FALSE(m_world.popUpVisible);
 
 	Vector const player_w = bodyOf(Vector::zero);
-	Vector const bystander_w = bodyOf(talkVectorOf(cms_bystanderPosition));
+	Vector const bystander_w = bodyOf(vectorOf(cms_bystanderPosition));
 	// From the talker's head: the bystander's body, and nothing of the player's where it stands.
 	ASSERT_TRUE(isClearOfControls(m_focus, player_w));
 	ASSERT_TRUE(isClearOfControls(m_focus, bystander_w));
 	EXPECT_EQ(redAround(m_focus, bystander_w), 25);
 	EXPECT_EQ(redAround(m_focus, player_w), 0);
 	// The view is the head's: the talker's own body is behind it.
-	EXPECT_EQ(redAround(m_focus, bodyOf(talkVectorOf(cms_focusTalkerPosition))), -1);
+	EXPECT_EQ(redAround(m_focus, bodyOf(vectorOf(cms_focusTalkerPosition))), -1);
 	EXPECT_TRUE(m_focus.playerNotified);
 
 	// The world view: the player's body again.

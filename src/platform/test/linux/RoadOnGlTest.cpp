@@ -68,11 +68,6 @@ namespace RoadOnGlTestNamespace
 	Rgb const cms_clear{0, 0, 0};
 
 
-	Vector vectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 	Vector centreOf(SampleKitFiles::Box const & box)
 	{
 		return Vector((box.min[0] + box.max[0]) * 0.5f, (box.min[1] + box.max[1]) * 0.5f, (box.min[2] + box.max[2]) * 0.5f);

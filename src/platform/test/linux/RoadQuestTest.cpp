@@ -33,11 +33,6 @@ namespace RoadQuestTestNamespace
 	float const cms_giverPosition[3] = {-3.0f, 0.0f, 4.0f};
 	float const cms_offerPosition[3] = {6.0f, 0.0f, 0.0f};
 
-	Vector questVectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 
 	// The dungeon's template: the default quest offered at its place, no walls.
 	std::string makeQuestDungeon()
@@ -144,10 +139,10 @@ TEST_F(RoadQuestTest, theAvailableMarkerStandsOverTheGiverTheMinimapMarksItAndTh
 
 	// The available marker, its yellow box over the giver's head.
 	EXPECT_EQ(m_seen.markerTemplate, SampleKitFiles::cms_questAvailableMarkerName);
-	Vector const giver_w = questVectorOf(cms_giverPosition);
+	Vector const giver_w = vectorOf(cms_giverPosition);
 	EXPECT_EQ(m_seen.marker_w, giver_w);
 	Rgb const yellow = rgbOfArgb(SampleKitFiles::cms_propYellowBox.color);
-	Vector const markerBox_w = giver_w + questVectorOf(SampleKitFiles::cms_questMarkerPosition);
+	Vector const markerBox_w = giver_w + vectorOf(SampleKitFiles::cms_questMarkerPosition);
 	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, markerBox_w, yellow), 25);
 	// Above it, nothing of the marker; below it, the giver's red body.
 	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, markerBox_w + Vector(0.0f, 1.2f, 0.0f), yellow), 0);

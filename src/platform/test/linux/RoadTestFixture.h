@@ -101,6 +101,11 @@ namespace RoadTestNamespace
 		return count;
 	}
 
+	inline Vector vectorOf(float const (&values)[3])
+	{
+		return Vector(values[0], values[1], values[2]);
+	}
+
 	// The small square around where the view projects the point; none when it does not.
 	inline std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
 	{

@@ -8,7 +8,6 @@
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
-#include "shared/graphics/Camera.h"
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/quest/ClientQuesterProperty.h"
@@ -16,13 +15,10 @@
 #include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/StatusWindow.h"
-#include "shared/window/StoryWindow.h"
-#include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/lobby/LobbyHostWindow.h"
 
 #include "shared/core/Crc.h"
 
-#include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
@@ -191,11 +187,6 @@ namespace RoadWholeTestNamespace
 		return seen.picture && seen.view ? countAround(*seen.picture, *seen.view, point_w, colour) : -1;
 	}
 
-	Vector pointOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 	ClientGameServerWindow & worldViewOf(Window & window)
 	{
 		return static_cast<ClientGameServerWindow &>(window);
@@ -321,7 +312,7 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 		return ++frames >= 6;
 	}, [&walkedTo](Window & window) { walkedTo = worldViewOf(window).getSession()->getPlayer()->getPosition_w(); });
 	// The dummy tapped where the camera shows it; once the zone confirmed it, "Power" tapped.
-	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, pointOf(cms_roadDummyPosition) + Vector(0.0f, 0.5f, 0.0f)); });
+	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, vectorOf(cms_roadDummyPosition) + Vector(0.0f, 0.5f, 0.0f)); });
 	road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(worldViewOf(window).getSession()->getZoneUiPage(), "AbilityStatic"); }, [](Window & window) {
 		std::shared_ptr<Object> const & player = worldViewOf(window).getSession()->getPlayer();
 		return player && GetAbilityTargetQuery::ask(*player, 0) == cs_roadDummyId;
@@ -335,7 +326,7 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 		dummyHealthAfter = GetCurrentHealthQuery::ask(*objectInWorld(window, cs_roadDummyId), -1.0f);
 	});
 	// A tap on the giver, which offers its quest: its pop-up's "Take".
-	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, pointOf(cms_roadGiverPosition) + Vector(0.0f, 1.0f, 0.0f)); });
+	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, vectorOf(cms_roadGiverPosition) + Vector(0.0f, 1.0f, 0.0f)); });
 	PixelRect takeButton{0, 0, 0, 0};
 	keepFrame(road, "ClientGameServerWindow", "offer", [](Window & window) { return worldViewOf(window).getHudWindow().isConversationPopupVisible(); }, [&](Window & window) {
 		std::shared_ptr<UiPage> const & page = worldViewOf(window).getHudWindow().getConversationPopupWindow().getPage();
@@ -446,7 +437,7 @@ TEST_F(RoadWholeTest, aNewPlayerSignsInPatchesCreatesACharacterPlaysTheNewbieDun
 	EXPECT_EQ(dungeon.target, cs_roadDummyId);
 	EXPECT_EQ(dungeon.castAbility, wireTypeId(SampleKitFiles::cms_powerAbilityName));
 	EXPECT_FLOAT_EQ(dummyHealthAfter, cms_roadDummyHealth - 30.0f);
-	EXPECT_GT(countAroundPoint(m_frames["struck"], pointOf(cms_roadDummyPosition) + pointOf(SampleKitFiles::cms_propBluePosition), rgbOfArgb(SampleKitFiles::cms_propBlueBox.color)), 0);
+	EXPECT_GT(countAroundPoint(m_frames["struck"], vectorOf(cms_roadDummyPosition) + vectorOf(SampleKitFiles::cms_propBluePosition), rgbOfArgb(SampleKitFiles::cms_propBlueBox.color)), 0);
 	// The giver talked to; its offer drawn with its "Take", which asked the zone for the quest.
 	EXPECT_EQ(dungeon.talkedTo, WireBuilder().u32(cs_roadGiverId).bytes());
 	EXPECT_TRUE(drawsButton(m_frames["offer"], takeButton));
