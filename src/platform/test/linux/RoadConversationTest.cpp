@@ -41,14 +41,7 @@ namespace RoadConversationTestNamespace
 	// The sample character with the kit giver's conversation and the default target box.
 	std::string makeTalkerTemplate()
 	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003");
-		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
-		tree.form("PROP");
-		for (char const * const name : {SampleKitFiles::cms_npcConversationName, ClientPropertyKitFiles::cms_defaultTargetTemplateName})
-			tree.form("NAME").chunk("DATA").str(name).end().end();
-		tree.end().end().end();
-		return tree.toIff();
+		return makeSampleCharacterTemplate({SampleKitFiles::cms_npcConversationName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
 	// What the zone heard: the character the player talked to and the response it chose.
@@ -139,13 +132,7 @@ namespace RoadConversationTestNamespace
 			road.run("ClientGameServerWindow", [](Window &) {}, [id](Window & window) {
 				return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(id) != 0;
 			});
-			road.run("ClientGameServerWindow", [this, &road, &position](Window & window) {
-				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-				auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-				std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(position[0], 1.0f, position[2])) : std::nullopt;
-				ASSERT_TRUE(pixel);
-				tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-			});
+			road.run("ClientGameServerWindow", [&road, &position](Window & window) { ASSERT_TRUE(tapWhereSeen(road, window, Vector(position[0], 1.0f, position[2]))); });
 		}
 
 		ConversationHeard m_heard;
@@ -215,11 +202,6 @@ namespace RoadConversationTestNamespace
 	// Behind the player, looking along +z past it; the bystander clear of the player's sides.
 	float const cms_focusTalkerPosition[3] = {0.0f, 0.0f, -6.0f};
 	float const cms_bystanderPosition[3] = {1.6f, 0.0f, 0.0f};
-
-	Vector talkVectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
 
 	// The body's middle, where a 5 × 5 square of its red is looked for.
 	Vector bodyOf(Vector const & position_w)
@@ -307,15 +289,7 @@ namespace RoadConversationTestNamespace
 		// is not in view.
 		static int redAround(FocusFrameSeen const & seen, Vector const & point_w)
 		{
-			std::optional<PixelRect> const pixel = seen.view->projectToPixel(point_w);
-			if (!pixel)
-				return -1;
-			Rgb const red = rgbOfArgb(SampleKitFiles::cms_bodyBox.color);
-			int count = 0;
-			for (int y = pixel->y - 2; y <= pixel->y + 2; ++y)
-				for (int x = pixel->x - 2; x <= pixel->x + 2; ++x)
-					count += x >= 0 && y >= 0 && x < cms_width && y < cms_height && isWithinOneStep(seen.picture->at(x, y), red) ? 1 : 0;
-			return count;
+			return countAround(*seen.picture, *seen.view, point_w, rgbOfArgb(SampleKitFiles::cms_bodyBox.color));
 		}
 
 		// Whether the point's projection lies clear of the page's visible controls.
@@ -370,14 +344,14 @@ TEST_F(RoadConversationOnGlTest, theFocusViewShowsTheWorldFromTheTalkersHeadWith
 	EXPECT_FALSE(m_world.popUpVisible);
 
 	Vector const player_w = bodyOf(Vector::zero);
-	Vector const bystander_w = bodyOf(talkVectorOf(cms_bystanderPosition));
+	Vector const bystander_w = bodyOf(vectorOf(cms_bystanderPosition));
 	// From the talker's head: the bystander's body, and nothing of the player's where it stands.
 	ASSERT_TRUE(isClearOfControls(m_focus, player_w));
 	ASSERT_TRUE(isClearOfControls(m_focus, bystander_w));
 	EXPECT_EQ(redAround(m_focus, bystander_w), 25);
 	EXPECT_EQ(redAround(m_focus, player_w), 0);
 	// The view is the head's: the talker's own body is behind it.
-	EXPECT_EQ(redAround(m_focus, bodyOf(talkVectorOf(cms_focusTalkerPosition))), -1);
+	EXPECT_EQ(redAround(m_focus, bodyOf(vectorOf(cms_focusTalkerPosition))), -1);
 	EXPECT_TRUE(m_focus.playerNotified);
 
 	// The world view: the player's body again.

@@ -94,7 +94,7 @@ namespace RoadCreatureTestNamespace
 	{
 		std::vector<ZoneFrame> frames = playerFrames();
 		frames.push_back(ZoneFrames::createObject(cs_dummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_creaturePosition[0], cms_creaturePosition[1], cms_creaturePosition[2], 3,
-			WireBuilder().u32(2).f32(cms_dummyHealth).f32(cms_dummyMaximumHealth).u8(0).bytes()));
+			trainingDummyBaselines(cms_dummyHealth, cms_dummyMaximumHealth)));
 		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
 			return false;
 		hitWanted.wait();

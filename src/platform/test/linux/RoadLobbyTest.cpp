@@ -37,134 +37,11 @@ using namespace RoadTestNamespace;
 
 namespace RoadLobbyTestNamespace
 {
-	// What the zone server heard, and the road's signals to it (set from the program's frames).
-	struct LobbyHeard
-	{
-		std::atomic<bool> lobbyWaiting{false};
-		std::atomic<bool> gameWindowWaiting{false};
-		std::atomic<bool> inWorld{false};
-		std::atomic<bool> joinWaiting{false};
-		// Requests of each lobby before its answers: the deal, then the counts.
-		std::vector<std::vector<std::string>> lobbyRequests;
-		std::vector<std::string> enterTowne;
-		std::vector<std::string> joinDungeon;
-		// Hosting on another zone server: what the first heard, and the second's login and
-		// request.
-		std::string preHost;
-		TestZoneServer::ZoneLogin secondLogin;
-		std::string hostDungeon;
-		std::string listRequest;
-		size_t leaves = 0;
-		size_t clockAnswers = 0;
-		bool done = false;
-		// The map's road: the road's signals, and the kinds of the requests each map sent
-		// (outside a game, in the town, in the crypt) up to the one the server answers.
-		std::atomic<bool> lobbyAgain{false};
-		std::atomic<bool> mapWaiting{false};
-		std::atomic<bool> inTown{false};
-		std::atomic<bool> inCrypt{false};
-		std::vector<std::vector<std::string>> mapRequests;
-		std::string mapQuickJoin;
-	};
-
-	// The zone's side: every frame read answers the clock requests open; frames are taken in
-	// order.
-	class LobbyZone
+	// The lobby tests' own roads of the zone server.
+	class LobbyRoads : public LobbyZone
 	{
 	public:
-		LobbyZone(TestZoneServer & zone, LobbyHeard & heard) :
-			m_zone(zone),
-			m_heard(heard)
-		{
-		}
-
-		// The next frame other than a clock request (which is answered), within a bounded wait.
-		bool next(WireFrame & frame)
-		{
-			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-			while (std::chrono::steady_clock::now() < until)
-			{
-				if (!m_zone.getPeer().receiveFrame(frame, 20))
-					continue;
-				if (frame.type != wireTypeId("TimeSyncRequest"))
-					return true;
-				uint32_t const time = WireParser(frame.payload).u32();
-				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
-					return false;
-				++m_heard.clockAnswers;
-			}
-			return false;
-		}
-
-		// Frames up to the first of that kind, its payload kept.
-		bool until(char const * const wireName, std::string * const payload = nullptr)
-		{
-			WireFrame frame;
-			while (next(frame))
-				if (frame.type == wireTypeId(wireName))
-				{
-					if (payload)
-						*payload = frame.payload;
-					return true;
-				}
-			return false;
-		}
-
-		// The lobby's two requests (in the order they came), answered: no deal, then 12 and 3.
-		bool answerLobby()
-		{
-			std::vector<std::string> & requests = m_heard.lobbyRequests.emplace_back();
-			WireFrame frame;
-			while (requests.size() < 2 && next(frame))
-				if (frame.type == wireTypeId("DealOfTheDayRequest"))
-					requests.push_back("DealOfTheDayRequest");
-				else if (frame.type == wireTypeId("GlobalMetricsRequest"))
-					requests.push_back("GlobalMetricsRequest");
-			return requests.size() == 2 && m_zone.send(ZoneFrames::dealOfTheDayResponse(0, 0, 0)) && m_zone.send(ZoneFrames::globalMetricsResponse(12, 3));
-		}
-
-		// Until the road saw the flag, the clock answered meanwhile.
-		bool waitFor(std::atomic<bool> const & flag)
-		{
-			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-			WireFrame frame;
-			while (!flag && std::chrono::steady_clock::now() < until)
-				if (m_zone.getPeer().receiveFrame(frame, 20))
-				{
-					if (frame.type != wireTypeId("TimeSyncRequest"))
-						m_early.push_back(frame.type);
-					else
-					{
-						uint32_t const time = WireParser(frame.payload).u32();
-						m_zone.send(ZoneFrames::clockAnswer(time, time));
-						++m_heard.clockAnswers;
-					}
-				}
-			return flag;
-		}
-
-		// The join accepted; once the game window waits, the zone of that dungeon with the player.
-		bool enter(char const * const dungeonName)
-		{
-			return m_zone.send(ZoneFrames::gameJoinResponse(0, {})) && waitFor(m_heard.gameWindowWaiting) && m_zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(dungeonName))));
-		}
-
-		// The clock requests the zone login took, answered first; the account's character, the
-		// login's success and the player; then the lobby's requests.
-		bool reachLobby(std::vector<ZoneFrame> const & extraFrames = {}, std::string const & gameId = ZoneFrames::makeId(0x30))
-		{
-			for (uint32_t const time : m_zone.getClockRequestTimes())
-			{
-				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
-					return false;
-				++m_heard.clockAnswers;
-			}
-			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
-			for (ZoneFrame const & frame : playerFrames(0, gameId))
-				frames.push_back(frame);
-			frames.insert(frames.end(), extraFrames.begin(), extraFrames.end());
-			return m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) && answerLobby();
-		}
+		using LobbyZone::LobbyZone;
 
 		bool run()
 		{
@@ -210,7 +87,6 @@ namespace RoadLobbyTestNamespace
 			m_heard.done = true;
 			return true;
 		}
-
 		// The lobby answered; asked to host, this server sends the client to a refusing
 		// address and then to the second server, which logs the client in, makes the player,
 		// hears the request to host, puts the player in the crypt and answers the lobby after
@@ -220,39 +96,10 @@ namespace RoadLobbyTestNamespace
 			// The crypt is open to the player's character.
 			ZoneFrames::DungeonAccess crypt;
 			crypt.dungeonId = wireTypeId(DungeonKitFiles::cms_cryptDungeonName);
-			if (!reachLobby({ZoneFrames::dungeonAccessDataResponse({crypt})}) || !until("PreHostDungeon", &m_heard.preHost))
+			if (!reachLobby({ZoneFrames::dungeonAccessDataResponse({crypt})}) || !hostElsewhere({{cg_loopbackIpv4, LoopbackServer::findRefusingPort()}, {cg_loopbackIpv4, second.getPort()}}, second, secondHeard))
 				return false;
-			if (!m_zone.send(ZoneFrames::connectToZoneService({{cg_loopbackIpv4, LoopbackServer::findRefusingPort()}, {cg_loopbackIpv4, second.getPort()}})))
-				return false;
-			LobbyZone there(second, secondHeard);
-			if (!takeSwitchedClient(second, secondHeard, m_heard.secondLogin) || !there.until("HostDungeon", &m_heard.hostDungeon))
-				return false;
-			if (!there.waitFor(secondHeard.gameWindowWaiting) || !second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
-				return false;
-			if (!there.until("LeaveDungeon") || !there.answerLobby())
-				return false;
-			++secondHeard.leaves;
 			m_heard.done = true;
 			return true;
-		}
-
-		// The second server's side of a switch: the client accepted, its login taken, the clock
-		// answered, the account's character, the login's success and the player.
-		static bool takeSwitchedClient(TestZoneServer & second, LobbyHeard & secondHeard, TestZoneServer::ZoneLogin & login)
-		{
-			auto const idle = [] {};
-			if (!second.acceptClient(idle) || !second.receiveZoneLogin(login, idle))
-				return false;
-			for (uint32_t const time : second.getClockRequestTimes())
-			{
-				if (!second.send(ZoneFrames::clockAnswer(time, time)))
-					return false;
-				++secondHeard.clockAnswers;
-			}
-			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
-			for (ZoneFrame const & frame : playerFrames())
-				frames.push_back(frame);
-			return second.getPeer().sendBytes(TestZoneServer::encode(frames));
 		}
 
 		// The lobby answered; the join window's search answered with two games in the crypt;
@@ -346,68 +193,10 @@ namespace RoadLobbyTestNamespace
 		}
 
 		std::string commandArgument;
-
-	private:
-		TestZoneServer & m_zone;
-		LobbyHeard & m_heard;
-		std::vector<uint32_t> m_early;
-	};
-
-	struct LobbySeen
-	{
-		std::string name;
-		bool characterInScene = false;
-		int32 playerCount = -1;
-		int32 gameCount = -1;
-		bool waitingGone = false;
-	};
-
-	void seeLobby(Window & window, LobbySeen & seen)
-	{
-		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
-		seen.name = lobby.getString(CrcString("lobby|selectedCharacterName"));
-		// The kit's lobby scene stands a copy of the player.
-		std::shared_ptr<Object> const & copy = lobby.getScene().getFocusCopy();
-		seen.characterInScene = lobby.getScene().isFocusVisible() && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate;
-		seen.playerCount = lobby.getInteger(CrcString("lobby|playerCount"));
-		seen.gameCount = lobby.getInteger(CrcString("lobby|gameCount"));
-		seen.waitingGone = !lobby.isWaiting();
-	}
-
-	bool lobbyAnswered(Window & window)
-	{
-		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
-		return lobby.getSession()->getPlayer() && !lobby.isWaiting() && lobby.getInteger(CrcString("lobby|gameCount")) == 3;
-	}
-
-	struct WorldEntered
-	{
-		std::string dungeon;
-		bool playerInWorld = false;
 	};
 
 	class RoadLobbyTest : public RoadTest
 	{
-	protected:
-		// In the world view with the player: what it holds; then a tap on the heads-up page's
-		// way back to the lobby.
-		void seeWorldAndLeave(RoadDriver & road, WorldEntered & seen)
-		{
-			road.run("ClientGameServerWindow", [this, &road, &seen](Window & window) {
-				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-				seen.dungeon = session->getDungeonTemplate() ? session->getDungeonTemplate()->getName().getStdString() : std::string();
-				seen.playerInWorld = session->getPlayer() && session->getPlayer()->isInWorld();
-				std::shared_ptr<UiControl> const control = session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
-				IntRectangle const place = control->getPageRectangle();
-				float const x = static_cast<float>(place.getX0() + place.getX1()) / 2.0f;
-				float const y = static_cast<float>(place.getY0() + place.getY1()) / 2.0f;
-				m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
-				m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
-			}, [](Window & window) {
-				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-				return session->getPlayer() && session->getPlayer()->isInWorld() && session->getZoneUiPage() && session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
-			});
-		}
 	};
 }
 
@@ -574,7 +363,7 @@ TEST_F(RoadLobbyOnGlTest, theLobbyDrawsItsPageOverTheCharactersSceneAndTheWaitin
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	LobbyHeard heard;
-	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilTownEntry(); });
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyRoads(zone, heard).runUntilTownEntry(); });
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -631,7 +420,7 @@ TEST_F(RoadLobbyOnGlTest, theJoinPageDrawsOverTheJoinSceneAndTheWaitingPageOverB
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	std::vector<ZoneFrames::JoinableGame> const games = twoCryptGames();
 	LobbyHeard heard;
-	ServerScript login(m_server, nullptr, m_zone, [&heard, &games](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilJoinListHeld(games); });
+	ServerScript login(m_server, nullptr, m_zone, [&heard, &games](TestZoneServer & zone) { return LobbyRoads(zone, heard).runUntilJoinListHeld(games); });
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -697,7 +486,7 @@ TEST_F(RoadLobbyOnGlTest, theMapDrawsItsPageAtTheStoredOffsetAfterADragAndWhenOp
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	LobbyHeard heard;
-	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilMapQuickJoin(); });
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyRoads(zone, heard).runUntilMapQuickJoin(); });
 	// The offset is the program's; a run before this one in the same process may have left one.
 	MapWindow::resetPan();
 	int const distance = 120;
@@ -774,7 +563,7 @@ TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefus
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	LobbyHeard heard;
-	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).run(); });
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyRoads(zone, heard).run(); });
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -870,7 +659,7 @@ TEST_F(RoadLobbyTest, hostingFromTheLobbySwitchesToTheZoneServerItIsSentToAndThe
 	LobbyHeard heard;
 	LobbyHeard secondHeard;
 	TestZoneServer second(getKeys());
-	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) { return LobbyZone(zone, heard).runHostElsewhere(second, secondHeard); });
+	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) { return LobbyRoads(zone, heard).runHostElsewhere(second, secondHeard); });
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -954,7 +743,7 @@ TEST_F(RoadLobbyTest, joiningAGameFromTheLobbyFollowsItToItsZoneServerWithTheSam
 	TestZoneServer second(getKeys());
 	std::string const commandGame = "{00000000-0000-0000-0000-0000000000aa}";
 	ServerScript login(m_server, nullptr, m_zone, [&](TestZoneServer & zone) {
-		LobbyZone first(zone, heard);
+		LobbyRoads first(zone, heard);
 		first.commandArgument = commandGame + ":hello";
 		return first.runJoinElsewhere(second, secondHeard, games);
 	});
@@ -1017,7 +806,7 @@ TEST_F(RoadLobbyTest, theMapOpensByItsOriginsItsWayBackAsksForTheTownAndInTheCry
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	LobbyHeard heard;
-	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runMap(); });
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyRoads(zone, heard).runMap(); });
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;

@@ -68,11 +68,6 @@ namespace RoadOnGlTestNamespace
 	Rgb const cms_clear{0, 0, 0};
 
 
-	Vector vectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 	Vector centreOf(SampleKitFiles::Box const & box)
 	{
 		return Vector((box.min[0] + box.max[0]) * 0.5f, (box.min[1] + box.max[1]) * 0.5f, (box.min[2] + box.max[2]) * 0.5f);
@@ -182,16 +177,6 @@ namespace RoadOnGlTestNamespace
 					return true;
 		}
 		return false;
-	}
-
-	// A small square around the projection of a point, wide enough that its middle is compared
-	// past the picture's edge margin.
-	std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
-	{
-		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
-		if (!pixel)
-			return std::nullopt;
-		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
 	}
 
 	PixelRect pixelsOf(IntRectangle const & rectangle)

@@ -33,11 +33,6 @@ namespace RoadQuestTestNamespace
 	float const cms_giverPosition[3] = {-3.0f, 0.0f, 4.0f};
 	float const cms_offerPosition[3] = {6.0f, 0.0f, 0.0f};
 
-	Vector questVectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 
 	// The dungeon's template: the default quest offered at its place, no walls.
 	std::string makeQuestDungeon()
@@ -111,19 +106,6 @@ namespace RoadQuestTestNamespace
 			seen.minimapMarkers = window.getMinimapCommand()->getMarkers();
 		}
 
-		// The pixels of about the colour in a small square around the point's projection.
-		static int countAround(QuestFrameSeen const & seen, Vector const & point_w, Rgb const & colour)
-		{
-			std::optional<PixelRect> const pixel = seen.view->projectToPixel(point_w);
-			if (!pixel)
-				return -1;
-			int count = 0;
-			for (int y = std::max(pixel->y - 2, 0); y <= std::min(pixel->y + 2, cms_height - 1); ++y)
-				for (int x = std::max(pixel->x - 2, 0); x <= std::min(pixel->x + 2, cms_width - 1); ++x)
-					count += isWithinOneStep(seen.picture->at(x, y), colour) ? 1 : 0;
-			return count;
-		}
-
 		QuestFrameSeen m_seen;
 	};
 }
@@ -157,14 +139,14 @@ TEST_F(RoadQuestTest, theAvailableMarkerStandsOverTheGiverTheMinimapMarksItAndTh
 
 	// The available marker, its yellow box over the giver's head.
 	EXPECT_EQ(m_seen.markerTemplate, SampleKitFiles::cms_questAvailableMarkerName);
-	Vector const giver_w = questVectorOf(cms_giverPosition);
+	Vector const giver_w = vectorOf(cms_giverPosition);
 	EXPECT_EQ(m_seen.marker_w, giver_w);
 	Rgb const yellow = rgbOfArgb(SampleKitFiles::cms_propYellowBox.color);
-	Vector const markerBox_w = giver_w + questVectorOf(SampleKitFiles::cms_questMarkerPosition);
-	EXPECT_EQ(countAround(m_seen, markerBox_w, yellow), 25);
+	Vector const markerBox_w = giver_w + vectorOf(SampleKitFiles::cms_questMarkerPosition);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, markerBox_w, yellow), 25);
 	// Above it, nothing of the marker; below it, the giver's red body.
-	EXPECT_EQ(countAround(m_seen, markerBox_w + Vector(0.0f, 1.2f, 0.0f), yellow), 0);
-	EXPECT_EQ(countAround(m_seen, giver_w + Vector(0.0f, 0.8f, 0.0f), rgbOfArgb(SampleKitFiles::cms_bodyBox.color)), 25);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, markerBox_w + Vector(0.0f, 1.2f, 0.0f), yellow), 0);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, giver_w + Vector(0.0f, 0.8f, 0.0f), rgbOfArgb(SampleKitFiles::cms_bodyBox.color)), 25);
 
 	// The minimap marks the giver in the quest-offered colour.
 	PackedArgb const offered = ClientGameConfig::getMinimapColor7();
@@ -189,7 +171,7 @@ TEST_F(RoadQuestTest, theAvailableMarkerStandsOverTheGiverTheMinimapMarksItAndTh
 	EXPECT_EQ(m_seen.arrow_w, Vector::zero);
 	float const ahead = SampleKitFiles::cms_questGuideArrowPosition[2];
 	float const up = SampleKitFiles::cms_questGuideArrowPosition[1];
-	EXPECT_EQ(countAround(m_seen, Vector(ahead, up, 0.0f), yellow), 25);
-	EXPECT_EQ(countAround(m_seen, Vector(-ahead, up, 0.0f), yellow), 0);
-	EXPECT_EQ(countAround(m_seen, Vector(0.0f, up, -ahead), yellow), 0);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, Vector(ahead, up, 0.0f), yellow), 25);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, Vector(-ahead, up, 0.0f), yellow), 0);
+	EXPECT_EQ(countAround(*m_seen.picture, *m_seen.view, Vector(0.0f, up, -ahead), yellow), 0);
 }

@@ -2,58 +2,11 @@
 // place of the default one, and each frame's sound is rendered from it between the frames.
 #include "RoadTestFixture.h"
 
-#include "shared/setup/SetupClientEngine.h"
-
-#include "clientTestSupport/AlLoopbackDevice.h"
-
 using namespace RoadTestNamespace;
 
 namespace RoadSoundTestNamespace
 {
-	// What the frames rendered: one main-loop frame's worth of the device's mix each.
-	struct Heard
-	{
-		std::vector<float> levels;
-		// The frame (an index into levels) of the tap.
-		size_t tapped = 0;
-	};
-
-	class RoadSoundTest : public RoadTest
-	{
-	protected:
-		void SetUp() override
-		{
-			RoadTest::SetUp();
-			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openForSetUp);
-			m_arguments = {"[ClientEngine/SetupClientEngine]", "audio=openal11"};
-		}
-
-		void TearDown() override
-		{
-			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
-			RoadTest::TearDown();
-		}
-
-		// Renders after every frame, from the first, for as long as the program runs.
-		void renderEveryFrame(Heard & heard)
-		{
-			m_render = [this, &heard] {
-				heard.levels.push_back(AlLoopbackDevice::getRms(AlLoopbackDevice::render(AlLoopbackDevice::getLastOpened(), AlLoopbackDevice::cms_framesPerMainLoopFrame)));
-				m_input.call(static_cast<uint32>(heard.levels.size() + 1), m_render);
-			};
-			m_input.call(1, m_render);
-		}
-
-		std::function<void()> m_render;
-	};
-
-	float loudestBetween(std::vector<float> const & levels, size_t const from, size_t const to)
-	{
-		float loudest = 0.0f;
-		for (size_t frame = from; frame < std::min(to, levels.size()); ++frame)
-			loudest = std::max(loudest, levels[frame]);
-		return loudest;
-	}
+	typedef RoadLoopbackTest RoadSoundTest;
 }
 
 using namespace RoadSoundTestNamespace;
@@ -68,7 +21,7 @@ TEST_F(RoadSoundTest, aButtonTapRendersTheKitsClick)
 		uint32_t codeVersion = 0;
 		checked = m_server.acceptClient([] {}, LoopbackServer::cms_startUpMilliseconds) && m_server.runCheck([] {}, true, 0, codeVersion) && m_server.getPeer().waitForClose();
 	});
-	Heard heard;
+	SoundHeard heard;
 	renderEveryFrame(heard);
 	RoadDriver road(m_input, m_errors);
 	road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
@@ -95,7 +48,7 @@ TEST_F(RoadSoundTest, theFrontEndMusicPlaysOnFromTheEndOfTheLoading)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	ServerScript login(m_server, nullptr, m_zone, [](TestZoneServer &) { return true; });
-	Heard heard;
+	SoundHeard heard;
 	renderEveryFrame(heard);
 	RoadDriver road(m_input, m_errors);
 	signIn(road);

@@ -319,15 +319,6 @@ namespace RoadStoreOfferTestNamespace
 		}
 	};
 
-	// The pixels of a small square about where the view projects the point.
-	std::optional<PixelRect> previewSpotAt(FrustumProjection const & view, Vector const & point_w)
-	{
-		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
-		if (!pixel)
-			return std::nullopt;
-		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
-	}
-
 	// The character standing at the position shows its body's red at the body's middle and, at
 	// its head, the helmet's blue or the bare head's yellow, and not the other.
 	::testing::AssertionResult drawnAt(StoreFrameSeen const & frame, Vector const & position_w, bool const helmeted)
@@ -336,8 +327,8 @@ namespace RoadStoreOfferTestNamespace
 		Vector const body_w = position_w + Vector(0.0f, (cms_bodyBox.min[1] + cms_bodyBox.max[1]) * 0.5f, 0.0f);
 		// Low in the head's box, below the name tag's anchor.
 		Vector const head_w = position_w + Vector(cms_headHardpointPosition[0], cms_headHardpointPosition[1], cms_headHardpointPosition[2]) + Vector(0.0f, cms_propYellowBox.min[1] * 0.6f, 0.0f);
-		std::optional<PixelRect> const body = previewSpotAt(*frame.view, body_w);
-		std::optional<PixelRect> const head = previewSpotAt(*frame.view, head_w);
+		std::optional<PixelRect> const body = spotAt(*frame.view, body_w);
+		std::optional<PixelRect> const head = spotAt(*frame.view, head_w);
 		if (!body || !head)
 			return ::testing::AssertionFailure() << "behind the camera";
 		Rgb const blue = rgbOfArgb(cms_propBlueBox.color);

@@ -243,11 +243,7 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 		std::shared_ptr<CreateCharacterWindow::CreateCharacterAvatarData> const avatar = creation.findAvatarAtPlace(0);
 		entryAtPlace = avatar ? avatar->entryIndex : -1;
 	});
-	road.tap("CreateCharacterWindow", "GenerateName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[0]; });
-	road.tap("CreateCharacterWindow", "EnterName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[1]; });
-	// Typed in lower case: the name gets its capital.
-	road.type("CreateCharacterWindow", "marchwarden");
-	road.tap("CreateCharacterWindow", "Create", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == "Marchwarden"; });
+	createTheCharacter(road);
 	std::string playerTemplate;
 	road.run("QuickJoinWindow", [&](Window & window) {
 		std::shared_ptr<Object> const & player = static_cast<QuickJoinWindow &>(window).getSession()->getPlayer();

@@ -13,7 +13,10 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/lobby/QuickJoinWindow.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/dungeon/DungeonTemplate.h"
 #include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/userInterface/UiControl.h"
@@ -21,11 +24,13 @@
 #include "shared/userInterface/UiParameterInterface.h"
 
 #include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/graphics/Camera.h"
 #include "shared/object/Object.h"
 #include "shared/world/World.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/utility/AssetLoader.h"
 
@@ -36,11 +41,14 @@
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "clientTestSupport/AlLoopbackDevice.h"
+#include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
@@ -60,6 +68,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -90,6 +99,39 @@ namespace RoadTestNamespace
 			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
 				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
 		return count;
+	}
+
+	inline Vector vectorOf(float const (&values)[3])
+	{
+		return Vector(values[0], values[1], values[2]);
+	}
+
+	// The small square around where the view projects the point; none when it does not.
+	inline std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
+	{
+		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
+		if (!pixel)
+			return std::nullopt;
+		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
+	}
+
+	// The pixels of about the colour in that square (clipped to the picture); -1 when the
+	// point is not in view.
+	inline int countAround(Picture const & picture, FrustumProjection const & view, Vector const & point_w, Rgb const & colour)
+	{
+		std::optional<PixelRect> const spot = spotAt(view, point_w);
+		return spot ? countOfColour(picture, *spot, colour) : -1;
+	}
+
+	// A tap where the world view's camera shows the point; false when it does not show it.
+	inline bool tapWhereSeen(RoadDriver & road, Window & window, Vector const & point_w)
+	{
+		auto const * const camera = dynamic_cast<Camera const *>(static_cast<ClientGameServerWindow &>(window).getSession()->getCamera().get());
+		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(point_w) : std::nullopt;
+		if (!pixel)
+			return false;
+		road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+		return true;
 	}
 
 	// True once the condition held at this step and the one before: input reaches the window
@@ -225,6 +267,26 @@ namespace RoadTestNamespace
 		return tree.toIff();
 	}
 
+	// The kit's training dummy's baselines: its AI property's level, current and maximum health
+	// and the invulnerable flag (the target box has none).
+	inline std::string trainingDummyBaselines(float const health, float const maximumHealth)
+	{
+		return WireBuilder().u32(2).f32(health).f32(maximumHealth).u8(0).bytes();
+	}
+
+	// An object of the sample character's appearance with the property templates named.
+	inline std::string makeSampleCharacterTemplate(std::initializer_list<char const *> const propertyTemplates)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
+		tree.form("PROP");
+		for (char const * const name : propertyTemplates)
+			tree.form("NAME").chunk("DATA").str(name).end().end();
+		tree.end().end().end();
+		return tree.toIff();
+	}
+
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
 	// or the one of that template CRC; in the game of that id, none when it is all zeros), the
 	// player and the prop beside it.
@@ -254,6 +316,220 @@ namespace RoadTestNamespace
 			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines("Wayfarer", missions))};
 		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
 	}
+
+	// What the zone server heard, and the road's signals to it (set from the program's frames).
+	struct LobbyHeard
+	{
+		std::atomic<bool> lobbyWaiting{false};
+		std::atomic<bool> gameWindowWaiting{false};
+		std::atomic<bool> inWorld{false};
+		std::atomic<bool> joinWaiting{false};
+		// Requests of each lobby before its answers: the deal, then the counts.
+		std::vector<std::vector<std::string>> lobbyRequests;
+		std::vector<std::string> enterTowne;
+		std::vector<std::string> joinDungeon;
+		// Hosting on another zone server: what the first heard, and the second's login and
+		// request.
+		std::string preHost;
+		TestZoneServer::ZoneLogin secondLogin;
+		std::string hostDungeon;
+		std::string listRequest;
+		size_t leaves = 0;
+		size_t clockAnswers = 0;
+		bool done = false;
+		// The map's road: the road's signals, and the kinds of the requests each map sent
+		// (outside a game, in the town, in the crypt) up to the one the server answers.
+		std::atomic<bool> lobbyAgain{false};
+		std::atomic<bool> mapWaiting{false};
+		std::atomic<bool> inTown{false};
+		std::atomic<bool> inCrypt{false};
+		std::vector<std::vector<std::string>> mapRequests;
+		std::string mapQuickJoin;
+	};
+
+	// The zone's side: every frame read answers the clock requests open; frames are taken in
+	// order.
+	class LobbyZone
+	{
+	public:
+		LobbyZone(TestZoneServer & zone, LobbyHeard & heard) :
+			m_zone(zone),
+			m_heard(heard)
+		{
+		}
+
+		// The next frame other than a clock request (which is answered), within a bounded wait.
+		bool next(WireFrame & frame)
+		{
+			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+			while (std::chrono::steady_clock::now() < until)
+			{
+				if (!m_zone.getPeer().receiveFrame(frame, 20))
+					continue;
+				if (frame.type != wireTypeId("TimeSyncRequest"))
+					return true;
+				uint32_t const time = WireParser(frame.payload).u32();
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
+			return false;
+		}
+
+		// Frames up to the first of that kind, its payload kept.
+		bool until(char const * const wireName, std::string * const payload = nullptr)
+		{
+			WireFrame frame;
+			while (next(frame))
+				if (frame.type == wireTypeId(wireName))
+				{
+					if (payload)
+						*payload = frame.payload;
+					return true;
+				}
+			return false;
+		}
+
+		// The lobby's two requests (in the order they came), answered: no deal, then 12 and 3.
+		bool answerLobby()
+		{
+			std::vector<std::string> & requests = m_heard.lobbyRequests.emplace_back();
+			WireFrame frame;
+			while (requests.size() < 2 && next(frame))
+				if (frame.type == wireTypeId("DealOfTheDayRequest"))
+					requests.push_back("DealOfTheDayRequest");
+				else if (frame.type == wireTypeId("GlobalMetricsRequest"))
+					requests.push_back("GlobalMetricsRequest");
+			return requests.size() == 2 && m_zone.send(ZoneFrames::dealOfTheDayResponse(0, 0, 0)) && m_zone.send(ZoneFrames::globalMetricsResponse(12, 3));
+		}
+
+		// Until the road saw the flag, the clock answered meanwhile.
+		bool waitFor(std::atomic<bool> const & flag)
+		{
+			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+			WireFrame frame;
+			while (!flag && std::chrono::steady_clock::now() < until)
+				if (m_zone.getPeer().receiveFrame(frame, 20))
+				{
+					if (frame.type != wireTypeId("TimeSyncRequest"))
+						m_early.push_back(frame.type);
+					else
+					{
+						uint32_t const time = WireParser(frame.payload).u32();
+						m_zone.send(ZoneFrames::clockAnswer(time, time));
+						++m_heard.clockAnswers;
+					}
+				}
+			return flag;
+		}
+
+		// The join accepted; once the game window waits, the zone of that dungeon with the player.
+		bool enter(char const * const dungeonName)
+		{
+			return m_zone.send(ZoneFrames::gameJoinResponse(0, {})) && waitFor(m_heard.gameWindowWaiting) && m_zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(dungeonName))));
+		}
+
+		// The clock requests the zone login took.
+		bool answerClockRequestsOfTheLogin()
+		{
+			for (uint32_t const time : m_zone.getClockRequestTimes())
+			{
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
+			return true;
+		}
+
+		// The clock requests the zone login took, answered first; the account's character, the
+		// login's success and the player; then the lobby's requests.
+		bool reachLobby(std::vector<ZoneFrame> const & extraFrames = {}, std::string const & gameId = ZoneFrames::makeId(0x30))
+		{
+			if (!answerClockRequestsOfTheLogin())
+				return false;
+			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+			for (ZoneFrame const & frame : playerFrames(0, gameId))
+				frames.push_back(frame);
+			frames.insert(frames.end(), extraFrames.begin(), extraFrames.end());
+			return m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) && answerLobby();
+		}
+
+		// Asked to host, this server sends the client to the addresses, the last of them the
+		// second server's, which logs the client in, makes the player, hears the request to
+		// host, puts the player in the crypt and answers the lobby after the player leaves it.
+		bool hostElsewhere(std::vector<ZoneFrames::Address> const & addresses, TestZoneServer & second, LobbyHeard & secondHeard)
+		{
+			if (!until("PreHostDungeon", &m_heard.preHost) || !m_zone.send(ZoneFrames::connectToZoneService(addresses)))
+				return false;
+			LobbyZone there(second, secondHeard);
+			if (!takeSwitchedClient(second, secondHeard, m_heard.secondLogin) || !there.until("HostDungeon", &m_heard.hostDungeon))
+				return false;
+			if (!there.waitFor(secondHeard.gameWindowWaiting) || !second.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(DungeonKitFiles::cms_cryptDungeonName)))))
+				return false;
+			if (!there.until("LeaveDungeon") || !there.answerLobby())
+				return false;
+			++secondHeard.leaves;
+			return true;
+		}
+
+
+		// The second server's side of a switch: the client accepted, its login taken, the clock
+		// answered, the account's character, the login's success and the player.
+		static bool takeSwitchedClient(TestZoneServer & second, LobbyHeard & secondHeard, TestZoneServer::ZoneLogin & login)
+		{
+			auto const idle = [] {};
+			if (!second.acceptClient(idle) || !second.receiveZoneLogin(login, idle))
+				return false;
+			for (uint32_t const time : second.getClockRequestTimes())
+			{
+				if (!second.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++secondHeard.clockAnswers;
+			}
+			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+			for (ZoneFrame const & frame : playerFrames())
+				frames.push_back(frame);
+			return second.getPeer().sendBytes(TestZoneServer::encode(frames));
+		}
+
+	protected:
+		TestZoneServer & m_zone;
+		LobbyHeard & m_heard;
+		std::vector<uint32_t> m_early;
+	};
+
+	struct LobbySeen
+	{
+		std::string name;
+		bool characterInScene = false;
+		int32 playerCount = -1;
+		int32 gameCount = -1;
+		bool waitingGone = false;
+	};
+
+	inline void seeLobby(Window & window, LobbySeen & seen)
+	{
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		seen.name = lobby.getString(CrcString("lobby|selectedCharacterName"));
+		// The kit's lobby scene stands a copy of the player.
+		std::shared_ptr<Object> const & copy = lobby.getScene().getFocusCopy();
+		seen.characterInScene = lobby.getScene().isFocusVisible() && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate;
+		seen.playerCount = lobby.getInteger(CrcString("lobby|playerCount"));
+		seen.gameCount = lobby.getInteger(CrcString("lobby|gameCount"));
+		seen.waitingGone = !lobby.isWaiting();
+	}
+
+	inline bool lobbyAnswered(Window & window)
+	{
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		return lobby.getSession()->getPlayer() && !lobby.isWaiting() && lobby.getInteger(CrcString("lobby|gameCount")) == 3;
+	}
+
+	struct WorldEntered
+	{
+		std::string dungeon;
+		bool playerInWorld = false;
+	};
 
 	// The login, patch and zone servers' side of the road, on a thread of their own: the
 	// account window's check; with a patch, the connecting window's login answered with a file
@@ -560,6 +836,16 @@ namespace RoadTestNamespace
 			});
 		}
 
+		// The creation window: the name generated as it opened, another on a tap, then one typed
+		// in lower case, which gets its capital ("Marchwarden"); then "Create".
+		static void createTheCharacter(RoadDriver & road)
+		{
+			road.tap("CreateCharacterWindow", "GenerateName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[0]; });
+			road.tap("CreateCharacterWindow", "EnterName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[1]; });
+			road.type("CreateCharacterWindow", "marchwarden");
+			road.tap("CreateCharacterWindow", "Create", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == "Marchwarden"; });
+		}
+
 		// The world view with the player; then, after the frame it drew, what it shows.
 		static void reachWorld(RoadDriver & road, WorldSeen & seen)
 		{
@@ -594,6 +880,27 @@ namespace RoadTestNamespace
 			});
 		}
 
+	protected:
+		// In the world view with the player: what it holds; then a tap on the heads-up page's
+		// way back to the lobby.
+		void seeWorldAndLeave(RoadDriver & road, WorldEntered & seen)
+		{
+			road.run("ClientGameServerWindow", [this, &road, &seen](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				seen.dungeon = session->getDungeonTemplate() ? session->getDungeonTemplate()->getName().getStdString() : std::string();
+				seen.playerInWorld = session->getPlayer() && session->getPlayer()->isInWorld();
+				std::shared_ptr<UiControl> const control = session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
+				IntRectangle const place = control->getPageRectangle();
+				float const x = static_cast<float>(place.getX0() + place.getX1()) / 2.0f;
+				float const y = static_cast<float>(place.getY0() + place.getY1()) / 2.0f;
+				m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
+				m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
+			}, [](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				return session->getPlayer() && session->getPlayer()->isInWorld() && session->getZoneUiPage() && session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
+			});
+		}
+
 		// A step condition that holds at its given frame, each frame a tenth of a second on
 		// the injected clock.
 		RoadDriver::Condition afterFrames(int const count)
@@ -610,6 +917,52 @@ namespace RoadTestNamespace
 		TestZoneServer m_zone{getKeys()};
 		// Given to every run before the servers' entries (a window size, say).
 		std::vector<std::string> m_arguments;
+	};
+	// What the frames rendered on the loopback device: one main-loop frame's worth of its mix each.
+	struct SoundHeard
+	{
+		std::vector<float> levels;
+		// The frame (an index into levels) of the tap.
+		size_t tapped = 0;
+	};
+
+	inline float loudestBetween(std::vector<float> const & levels, size_t const from, size_t const to)
+	{
+		float loudest = 0.0f;
+		for (size_t frame = from; frame < std::min(to, levels.size()); ++frame)
+			loudest = std::max(loudest, levels[frame]);
+		return loudest;
+	}
+
+	// The program with a sound device: the set-up is given OpenAL Soft's loopback device in
+	// place of the default one, and each frame's sound is rendered from it between the frames.
+	class RoadLoopbackTest : public RoadTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadTest::SetUp();
+			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openForSetUp);
+			m_arguments = {"[ClientEngine/SetupClientEngine]", "audio=openal11"};
+		}
+
+		void TearDown() override
+		{
+			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
+			RoadTest::TearDown();
+		}
+
+		// Renders after every frame, from the first, for as long as the program runs.
+		void renderEveryFrame(SoundHeard & heard)
+		{
+			m_render = [this, &heard] {
+				heard.levels.push_back(AlLoopbackDevice::getRms(AlLoopbackDevice::render(AlLoopbackDevice::getLastOpened(), AlLoopbackDevice::cms_framesPerMainLoopFrame)));
+				m_input.call(static_cast<uint32>(heard.levels.size() + 1), m_render);
+			};
+			m_input.call(1, m_render);
+		}
+
+		std::function<void()> m_render;
 	};
 }
 

@@ -34,13 +34,6 @@ namespace RoadTrainingTestNamespace
 	// The damage the zone deals for the cast, as the half float its message carries (30).
 	uint16_t const cs_damageBits = 0x4F80;
 
-	// The dummy's baselines: its AI property's level, current and maximum health and the
-	// invulnerable flag (the target box has none).
-	std::string dummyBaselines()
-	{
-		return WireBuilder().u32(2).f32(cms_dummyHealth).f32(cms_dummyMaximumHealth).u8(0).bytes();
-	}
-
 	// What the zone heard after the player entered, in order, with the values the test reads.
 	struct Heard
 	{
@@ -58,7 +51,7 @@ namespace RoadTrainingTestNamespace
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
 			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, 0, false),
 			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
-			ZoneFrames::createObject(cs_dummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_dummyPosition[0], cms_dummyPosition[1], cms_dummyPosition[2], 3, dummyBaselines())};
+			ZoneFrames::createObject(cs_dummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_dummyPosition[0], cms_dummyPosition[1], cms_dummyPosition[2], 3, trainingDummyBaselines(cms_dummyHealth, cms_dummyMaximumHealth))};
 		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
 			return false;
 		std::vector<std::pair<uint32_t, char const *>> const names{{wireTypeId("SetAbilityTarget"), "SetAbilityTarget"}, {wireTypeId("ChargeAbility"), "ChargeAbility"},
@@ -158,12 +151,7 @@ TEST_F(RoadTrainingTest, theKitsPlayerTargetsTheDummyCastsPowerAtItSeesItsHealth
 		return dummyOf(window) && !hud.getPrimaryAbilityButton().name.isEmpty() && !hud.getStaticAbilityButton().name.isEmpty();
 	});
 	// A tap on the dummy, where the camera shows it.
-	road.run("ClientGameServerWindow", [&road](Window & window) {
-		auto const * const camera = dynamic_cast<Camera const *>(worldOf(window).getSession()->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_dummyPosition[0], 0.5f, cms_dummyPosition[2])) : std::nullopt;
-		if (pixel)
-			road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-	});
+	road.run("ClientGameServerWindow", [&road](Window & window) { tapWhereSeen(road, window, Vector(cms_dummyPosition[0], 0.5f, cms_dummyPosition[2])); });
 	// Once the zone confirmed the target, "Power" pressed and released.
 	road.run("ClientGameServerWindow", [this, &road](Window & window) {
 		std::shared_ptr<Object> const & player = worldOf(window).getSession()->getPlayer();

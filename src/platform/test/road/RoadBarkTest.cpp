@@ -205,11 +205,6 @@ namespace RoadBarkTestNamespace
 
 	Rgb const cms_textColour{255, 255, 255};
 
-	Vector vectorOf(float const (&values)[3])
-	{
-		return Vector(values[0], values[1], values[2]);
-	}
-
 	// What the road has let the zone do.
 	struct ZoneCues
 	{
