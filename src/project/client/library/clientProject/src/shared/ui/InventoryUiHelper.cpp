@@ -175,6 +175,7 @@ InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & stati
 	UiHelper(),
 	m_staticData(staticData),
 	m_session(session),
+	m_playerSlot(m_session ? &m_session->getPlayer() : nullptr),
 	m_shownObject(shownObject),
 	m_requestState(requestState),
 	m_stashUiHelper(stashUiHelper),
@@ -651,7 +652,7 @@ void InventoryUiHelper::buildFrameRows(Object * const player)
 
 inline Object * InventoryUiHelper::getPlayer() const
 {
-	return m_session ? m_session->getPlayer().get() : nullptr;
+	return m_playerSlot ? m_playerSlot->get() : nullptr;
 }
 
 inline Object * InventoryUiHelper::getShownObject() const

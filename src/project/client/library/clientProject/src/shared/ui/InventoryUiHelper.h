@@ -132,15 +132,15 @@ private:
 	// Whether the kept rows were made of the state as it is; the requirement values as read
 	// this frame.
 	bool isFrameRowsCurrent(Object * player);
-	bool isSameRowState(Object const * player) const;
+	[[gnu::always_inline]] bool isSameRowState(Object const * player) const;
 	// The requirement values' generations of the player and the shown object, read this frame.
 	void getRequirementGenerations(Object * player, uint32 & playerGeneration, uint32 & shownGeneration);
 	void buildFrameRows(Object * player);
 	// Whether the kept category list is that of the player's inventory as it is now.
-	bool isListCurrent(Object const * player) const;
+	[[gnu::always_inline]] bool isListCurrent(Object const * player) const;
 
-	Object * getPlayer() const;
-	Object * getShownObject() const;
+	[[gnu::always_inline]] Object * getPlayer() const;
+	[[gnu::always_inline]] Object * getShownObject() const;
 	bool isShowingPlayer() const;
 	std::vector<std::shared_ptr<Item>> const & getCategoryItems() const;
 	int32 getCategoryCount() const;
@@ -170,6 +170,8 @@ private:
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
+	// The session's player slot, read at each label without a call into the session.
+	std::shared_ptr<Object> const * const m_playerSlot;
 	std::shared_ptr<Object> const * const m_shownObject;
 	int32 const * const m_requestState;
 	std::shared_ptr<StashUiHelper> const * const m_stashUiHelper;
