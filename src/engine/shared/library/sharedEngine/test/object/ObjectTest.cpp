@@ -192,6 +192,47 @@ TEST(Object, transformChangesInTheWorldTellNotificationsInOrderThenFireOnTheRoot
 	root->removeFromWorld();
 }
 
+// Whether a move calls the notifications is kept on the object: every addition and removal
+// must keep it right, whatever the order.
+TEST(Object, movesTellOnlyWhileANotificationListedHearsThem)
+{
+	Log log;
+	std::shared_ptr<Object> const object = makeObject(4);
+	RecordingNotification deaf("deaf", &log, false, false);
+	RecordingNotification hearing("hearing", &log);
+	RecordingNotification other("other", &log);
+	object->addNotification(&deaf, false);
+	object->addToWorld();
+	EventRecorder recorder(*object, log);
+	log.clear();
+
+	object->move_p(Vector(1.0f, 0.0f, 0.0f));
+	EXPECT_EQ(log, (Log{"ObjectPositionChangedEvent#4 was 0,0,0"}));
+
+	// A hearing one added after a deaf one: the whole list is told again, in order.
+	object->addNotification(&hearing, false);
+	object->addNotification(&other, false);
+	log.clear();
+	object->yaw_o(0.5f);
+	EXPECT_EQ(log, (Log{"deaf:rotationChanged#4", "hearing:rotationChanged#4", "other:rotationChanged#4", "ObjectRotationChangedEvent#4 was 1,0,0"}));
+
+	// Removing one hearing notification leaves the other heard.
+	object->removeNotification(&hearing, false);
+	log.clear();
+	object->setTransform_o2p(Transform(Vector(2.0f, 0.0f, 0.0f)));
+	EXPECT_EQ(log, (Log{"deaf:positionAndRotationChanged#4", "other:positionAndRotationChanged#4", "ObjectPositionAndRotationChangedEvent#4 was 1,0,0"}));
+
+	// Removing the last one silences the list; adding one back is heard again.
+	object->removeNotification(&other, false);
+	log.clear();
+	object->move_p(Vector(1.0f, 0.0f, 0.0f));
+	object->addNotification(&hearing, false);
+	object->move_p(Vector(1.0f, 0.0f, 0.0f));
+	EXPECT_EQ(log, (Log{"ObjectPositionChangedEvent#4 was 2,0,0", "hearing:addedToWorld#4", "deaf:positionChanged#4", "hearing:positionChanged#4", "ObjectPositionChangedEvent#4 was 3,0,0"}));
+
+	object->removeFromWorld();
+}
+
 TEST(Object, enteringAndLeavingTheWorldTellEveryPartInOrder)
 {
 	Log log;

@@ -175,11 +175,12 @@ namespace ObjectTestKitNamespace
 		bool const m_baselines;
 	};
 
-	// Logs every call with the object's network id.
+	// Logs every call with the object's network id; with hearsTransforms false it says it does
+	// not hear transform changes (and logs any that reach it all the same).
 	class RecordingNotification : public ObjectNotification
 	{
 	public:
-		RecordingNotification(std::string name, Log * log, bool propagates = false) : m_name(std::move(name)), m_log(log), m_propagates(propagates) {}
+		RecordingNotification(std::string name, Log * log, bool propagates = false, bool hearsTransforms = true) : m_name(std::move(name)), m_log(log), m_propagates(propagates), m_hearsTransforms(hearsTransforms) {}
 
 		void addedToWorld(std::shared_ptr<Object> const & object) override { record("addedToWorld", *object); }
 		void removedFromWorld(std::shared_ptr<Object> const & object) override { record("removedFromWorld", *object); }
@@ -188,6 +189,7 @@ namespace ObjectTestKitNamespace
 		void rotationChanged(std::shared_ptr<Object> const & object, Transform const &) override { record("rotationChanged", *object); }
 		void extentChanged(std::shared_ptr<Object> const & object) override { record("extentChanged", *object); }
 		bool propagatesToChildObjects(Object const &, Object const &) override { return m_propagates; }
+		bool hearsTransformChanges() const override { return m_hearsTransforms; }
 
 	private:
 		void record(char const * what, Object const & object) const
@@ -198,6 +200,7 @@ namespace ObjectTestKitNamespace
 		std::string const m_name;
 		Log * const m_log;
 		bool const m_propagates;
+		bool const m_hearsTransforms;
 	};
 
 	inline std::shared_ptr<Object> makeObject(int32 const networkId)

@@ -22,6 +22,11 @@ void AudioWorldObjectNotification::removedFromWorld(std::shared_ptr<Object> cons
 	m_audioWorld.getWorld().removeObject(object, 0);
 }
 
+bool AudioWorldObjectNotification::hearsTransformChanges() const
+{
+	return false;
+}
+
 // ======================================================================
 
 // The world does not take its objects out of the game world: it only mirrors who is there.

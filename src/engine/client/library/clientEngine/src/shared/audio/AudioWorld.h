@@ -9,7 +9,8 @@ class AudioWorld;
 class World;
 
 // Puts an object into list 0 of the audio world when it enters the game world and takes it
-// out when it leaves; the other notifications keep the base's behaviour.
+// out when it leaves; the other notifications keep the base's behaviour, and moves are not
+// its concern (the sound property follows them).
 class AudioWorldObjectNotification : public ObjectNotification
 {
 public:
@@ -17,6 +18,7 @@ public:
 
 	void addedToWorld(std::shared_ptr<Object> const & object) override;
 	void removedFromWorld(std::shared_ptr<Object> const & object) override;
+	bool hearsTransformChanges() const override;
 
 private:
 	AudioWorld & m_audioWorld;

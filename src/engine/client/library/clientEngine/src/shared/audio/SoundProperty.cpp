@@ -19,6 +19,8 @@ namespace SoundPropertyNamespace
 
 	EventType<Object &, Transform const &> const ms_soundPositionChangedEvent("ObjectPositionChangedEvent");
 	EventType<Object &, Transform const &> const ms_soundPositionAndRotationChangedEvent("ObjectPositionAndRotationChangedEvent");
+	// Asked at every move: taken once, not through the function's guard each time.
+	QueryType<Vector> const & ms_linearVelocityQuery = GetLinearVelocityQuery::get();
 
 	std::shared_ptr<Sound> makePropertySound(SoundPropertyTemplate const & propertyTemplate)
 	{
@@ -144,9 +146,12 @@ void SoundProperty::onTemplateChanged()
 
 void SoundProperty::onPositionChanged(Object & object, Transform const &)
 {
-	if (!m_sound || !m_sound->is3d())
+	Sound * const sound = m_sound.get();
+	if (!sound || !sound->is3d())
 		return;
-	// The event fires on the object's root, the one subscribed to: no shared reference needed.
-	Vector const velocity = m_subscribedRootObject ? GetLinearVelocityQuery::ask(*m_subscribedRootObject, Vector::zero) : Vector::zero;
-	m_sound->setPositionAndVelocity(object.getPosition_w(), velocity);
+	// The event fires on the moved object's root, the one subscribed to: no shared reference
+	// needed, and an object that is no child is that root itself, already at hand.
+	Object * const root = object.isChildObject() ? m_subscribedRootObject : &object;
+	Vector const velocity = root ? ms_linearVelocityQuery.ask(root->getEventContext(), Vector::zero) : Vector::zero;
+	sound->setPositionAndVelocity(object.getPosition_w(), velocity);
 }

@@ -46,7 +46,7 @@ private:
 	std::shared_ptr<Sound> m_sound;
 	// The root whose position events it hears, from its entry into the world until it leaves.
 	std::weak_ptr<Object> m_subscribedRoot;
-	// The same root while it is subscribed to, for the handler.
+	// The same root while it is subscribed to, for the handler when a child moves.
 	Object * m_subscribedRootObject;
 };
 

@@ -29,9 +29,12 @@
 
 namespace ObjectNamespace
 {
-	// The bit of m_flags beside Object::cms_inWorld (1), Object::cms_childObject (2), which the
+	// The bits of m_flags beside Object::cms_inWorld (1), Object::cms_childObject (2), which the
 	// inline isInWorld and isChildObject read, and Object::cms_hasAlterWork (8).
 	uint8 const cms_transformDirty = 4;
+	// Set while a listed notification hears transform changes: a move of an object whose
+	// notifications all ignore them reads neither them nor their list.
+	uint8 const cms_hasTransformNotification = 16;
 
 	size_t const cms_notificationsReserved = 4;
 
@@ -482,6 +485,8 @@ void Object::addNotification(ObjectNotification * const notification, bool const
 	if (m_notifications.capacity() == 0)
 		m_notifications.reserve(cms_notificationsReserved);
 	m_notifications.push_back(notification);
+	if (notification->hearsTransformChanges())
+		m_flags |= cms_hasTransformNotification;
 	if (isInWorld())
 		notification->addedToWorld(getSharedPointer());
 
@@ -498,6 +503,10 @@ void Object::removeNotification(ObjectNotification * const notification, bool co
 	if (had)
 	{
 		m_notifications.erase(std::remove(m_notifications.begin(), m_notifications.end(), notification), m_notifications.end());
+		m_flags = static_cast<uint8>(m_flags & ~cms_hasTransformNotification);
+		for (ObjectNotification const * const remaining : m_notifications)
+			if (remaining->hearsTransformChanges())
+				m_flags |= cms_hasTransformNotification;
 		// Only a notification that was listed is told: a world must not count out an object it never counted in.
 		if (isInWorld())
 			notification->removedFromWorld(getSharedPointer());
@@ -522,6 +531,9 @@ Transform const & Object::getTransform_o2p() const
 
 Transform const & Object::getTransform_o2w() const
 {
+	// A root's frames are one: its world frame is read without looking for a parent.
+	if (!isChildObject())
+		return m_transform_o2p;
 	std::shared_ptr<Object> const parent = m_parent.lock();
 	if (!parent)
 		return m_transform_o2p;
@@ -588,22 +600,23 @@ void Object::changedTransform(Transform const & previousTransform_o2p, Transform
 		return;
 
 	std::shared_ptr<Object> const self = getSharedPointer();
-	for (size_t i = 0; i < m_notifications.size(); ++i)
-	{
-		ObjectNotification * const notification = m_notifications[i];
-		switch (change)
+	if (m_flags & cms_hasTransformNotification)
+		for (size_t i = 0; i < m_notifications.size(); ++i)
 		{
-		case TC_positionAndRotation:
-			notification->positionAndRotationChanged(self, previousTransform_o2p);
-			break;
-		case TC_position:
-			notification->positionChanged(self, previousTransform_o2p);
-			break;
-		case TC_rotation:
-			notification->rotationChanged(self, previousTransform_o2p);
-			break;
+			ObjectNotification * const notification = m_notifications[i];
+			switch (change)
+			{
+			case TC_positionAndRotation:
+				notification->positionAndRotationChanged(self, previousTransform_o2p);
+				break;
+			case TC_position:
+				notification->positionChanged(self, previousTransform_o2p);
+				break;
+			case TC_rotation:
+				notification->rotationChanged(self, previousTransform_o2p);
+				break;
+			}
 		}
-	}
 
 	Object & root = getRootParentReference();
 	switch (change)

@@ -30,3 +30,8 @@ bool ObjectNotification::propagatesToChildObjects(Object const &, Object const &
 {
 	return false;
 }
+
+bool ObjectNotification::hearsTransformChanges() const
+{
+	return true;
+}

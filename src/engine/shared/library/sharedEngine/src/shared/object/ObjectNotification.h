@@ -26,6 +26,10 @@ public:
 	// True when attaching a child to an object that has this notification also gives it to
 	// the child (recursively), and detaching takes it away again.
 	virtual bool propagatesToChildObjects(Object const & parent, Object const & child);
+	// False when the three transform operations do nothing, for the notification's whole life:
+	// an object whose notifications all answer false moves without calling any of them (and
+	// without reading its list). True in the base, which a notification may override.
+	virtual bool hearsTransformChanges() const;
 };
 
 #endif

@@ -22,6 +22,11 @@ void WorldObjectNotification::removedFromWorld(std::shared_ptr<Object> const & o
 		m_world->removeObject(object, m_listIndex);
 }
 
+bool WorldObjectNotification::hearsTransformChanges() const
+{
+	return false;
+}
+
 World * WorldObjectNotification::getWorld() const
 {
 	return m_world;

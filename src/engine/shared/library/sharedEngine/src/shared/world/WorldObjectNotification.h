@@ -14,6 +14,8 @@ public:
 
 	void addedToWorld(std::shared_ptr<Object> const & object) override;
 	void removedFromWorld(std::shared_ptr<Object> const & object) override;
+	// False: a world list does not follow moves.
+	bool hearsTransformChanges() const override;
 
 	World * getWorld() const;
 	int getListIndex() const;
