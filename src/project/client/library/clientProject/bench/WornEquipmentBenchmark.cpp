@@ -1,6 +1,7 @@
 // A character's wearables rebuilt after one change: ten items worn over four bare parts, one of
 // them taken off and the wearables rebuilt, then put on again and rebuilt (two rebuilds per
-// iteration, each detaching or attaching one child). Beside it the reference: the same wearable
+// iteration). Taking "a" off also shows "b", which it occluded, and "b" covers the bare "c"; so
+// each iteration makes and attaches three children and detaches three. Beside it the reference: the same wearable
 // look-ups and object template fetches alone, for the same nine and ten items and four bare
 // parts, by a plain loop. Every template stays in the list's cache in both.
 #include "BenchmarkEngine.h"

@@ -921,11 +921,14 @@ TEST_F(PlayerPropertyRulesTest, theOptionLookupsGiveTheDefaultWithoutAProperty)
 	EXPECT_EQ(CharacterOptionTable::getValue(bare, option), 3);
 	EXPECT_TRUE(CharacterOptionTable::isOptionSet(bare, option));
 	EXPECT_EQ(CharacterOptionTable::getValueOrDefault(nullptr, option), 3);
+	EXPECT_EQ(CharacterOptionTable::getValue(static_cast<PlayerProperty const *>(nullptr), option), 3);
 	EXPECT_FALSE(CharacterOptionTable::isOptionSet(static_cast<Object *>(nullptr), 12345u));
 
-	makeRecording({"", "", {}});
+	PlayerProperty const & recording = makeRecording({"", "", {}});
+	EXPECT_EQ(CharacterOptionTable::getValue(&recording, option), 3);
 	SetCharacterOptionEvent::fire(*m_object, option, 0, false, false);
 	EXPECT_EQ(CharacterOptionTable::getValueOrDefault(m_object.get(), option), 0);
+	EXPECT_EQ(CharacterOptionTable::getValue(&recording, option), 0);
 	EXPECT_FALSE(CharacterOptionTable::isOptionSet(m_object.get(), option));
 }
 

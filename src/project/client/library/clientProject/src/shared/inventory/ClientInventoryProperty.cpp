@@ -12,6 +12,7 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/PlayerProperty.h"
 
 #include "shared/file/FileSystem.h"
 #include "shared/object/Object.h"
@@ -487,7 +488,12 @@ void ClientInventoryProperty::removeHiddenEquipmentSlot(uint32 const slotCrc)
 
 bool ClientInventoryProperty::isEquipmentSlotHidden(uint32 const slotCrc) const
 {
-	return CharacterOptionTable::getValue(getOwner(), slotCrc) != 0 || containsCrc(m_hiddenSlots, slotCrc);
+	return isEquipmentSlotHidden(PlayerProperty::find(getOwner()), slotCrc);
+}
+
+bool ClientInventoryProperty::isEquipmentSlotHidden(PlayerProperty const * const player, uint32 const slotCrc) const
+{
+	return CharacterOptionTable::getValue(player, slotCrc) != 0 || containsCrc(m_hiddenSlots, slotCrc);
 }
 
 void ClientInventoryProperty::collectEquipment(RebuildLists & lists) const
@@ -533,9 +539,11 @@ void ClientInventoryProperty::updateWearables()
 		baseWearables = &getBaseWearables();
 	}
 
-	std::erase_if(equipment, [this](ItemTemplate const * const item) {
+	// The owner's player property, found once for every slot's option.
+	PlayerProperty const * const player = PlayerProperty::find(getOwner());
+	std::erase_if(equipment, [this, player](ItemTemplate const * const item) {
 		for (CrcString const & slot : item->getEquipmentSlots())
-			if (isEquipmentSlotHidden(slot.getCrc()))
+			if (isEquipmentSlotHidden(player, slot.getCrc()))
 				return true;
 		return false;
 	});

@@ -15,6 +15,7 @@ class InventoryPropertyTemplate;
 class ItemTemplate;
 class Object;
 class ObjectTemplate;
+class PlayerProperty;
 
 // The client's inventory property: it shows what its owner wears. Every item names
 // wearables, each a small object of its own attached to the owner at a hardpoint; the
@@ -105,6 +106,7 @@ private:
 
 	void onCharacterOptionChanged(uint32 optionId, int32 value);
 	void collectEquipment(RebuildLists & lists) const;
+	bool isEquipmentSlotHidden(PlayerProperty const * player, uint32 slotCrc) const;
 
 	Worn m_worn;
 	bool m_rebuild;

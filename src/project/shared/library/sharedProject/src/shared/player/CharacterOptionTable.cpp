@@ -173,7 +173,11 @@ LocalEventContext * CharacterOptionTable::getLocalEventContext()
 
 int32 CharacterOptionTable::getValue(Object & object, uint32 const optionId)
 {
-	PlayerProperty const * const player = PlayerProperty::find(object);
+	return getValue(PlayerProperty::find(object), optionId);
+}
+
+int32 CharacterOptionTable::getValue(PlayerProperty const * const player, uint32 const optionId)
+{
 	return player ? player->getCharacterOption(optionId) : static_cast<int32>(getDefaultValue(optionId));
 }
 

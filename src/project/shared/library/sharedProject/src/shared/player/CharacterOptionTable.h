@@ -7,6 +7,7 @@
 
 class LocalEventContext;
 class Object;
+class PlayerProperty;
 
 // The per-character options that exist, each with its default value and how widely a
 // character's value is shared, read from "system/character_options.xml" (form "COPT",
@@ -49,6 +50,8 @@ public:
 	static int32 getSharing(uint32 optionId);
 	// The object's value through its player property; the default for an object without one.
 	static int32 getValue(Object & object, uint32 optionId);
+	// The same for a player property found once for many reads (null: the default).
+	static int32 getValue(PlayerProperty const * player, uint32 optionId);
 	static bool isOptionSet(Object & object, uint32 optionId);
 	// The same; the default for a null object.
 	static int32 getValueOrDefault(Object * object, uint32 optionId);
