@@ -6,7 +6,8 @@
 // writeStarterDataKit DIR: writes the starter data kit into DIR.
 int main(int argc, char ** argv)
 {
-	if (argc != 2)
+	// A flag is not a directory: "--help" would otherwise become a kit of that name.
+	if (argc != 2 || argv[1][0] == '-')
 	{
 		fprintf(stderr, "usage: writeStarterDataKit DIRECTORY\n");
 		return 2;

@@ -136,19 +136,23 @@ TEST_F(SessionTopicsFixture, theStashKeepsValidItemsInOrderAndAnItemOfItsTemplat
 	EXPECT_FALSE(model.ownsItemTemplate(shield));
 }
 
-TEST_F(SessionTopicsFixture, aCharacterListReachesTheSavedAccountDataAndTheAdServiceGetsBracedIds)
+TEST_F(SessionTopicsFixture, aCharacterListReachesTheSavedAccountDataAndStartsTheAdNetworkWithTheIds)
 {
+	ASSERT_TRUE(NativeX::isEnabled());
+	// The facade starts the network once per pair of ids in a process: another pair first.
+	NativeX::start("{earlier-account}", "{earlier-character}");
+	m_account.userIdentifiers.clear();
 	TestDynamicData & model = makeSession(false);
 	ReceivedCharacterListEvent::get().fire(*m_session, 4u, cs_ann, {character(cs_ann, "Ann", 12, 300), character(cs_bob, "Bob", 30, 0)});
-	// Without an account id nothing goes to the ad service.
+	// Without an account id the ad network is not started.
 	EXPECT_TRUE(m_account.userIdentifiers.empty());
 	EXPECT_EQ(m_account.savedCounts, std::vector<std::string>{"ann@example.com/east=2"});
 
 	SetAccountIdEvent::get().fire(*m_session, cs_account);
 	ReceivedCharacterListEvent::get().fire(*m_session, 4u, cs_ann, {character(cs_ann, "Ann", 12, 300), character(cs_bob, "Bob", 30, 0)});
+	// The facade takes the braces off.
 	ASSERT_EQ(m_account.userIdentifiers.size(), 1u);
-	EXPECT_EQ(m_account.userIdentifiers[0], cs_account.getString(true) + " " + cs_ann.getString(true));
-	EXPECT_EQ(m_account.userIdentifiers[0].front(), '{');
+	EXPECT_EQ(m_account.userIdentifiers[0], cs_account.getString(false) + " " + cs_ann.getString(false));
 
 	EXPECT_EQ(model.getCharacterSlotCount(), 4u);
 	EXPECT_EQ(model.getSelectedCharacterName(), "Ann");

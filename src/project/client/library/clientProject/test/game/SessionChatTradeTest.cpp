@@ -235,6 +235,13 @@ TEST_F(SessionTopicsFixture, theCancelledTextShowsOnlyForAnOfferAndABeginWithout
 	EXPECT_TRUE(model.getTrade().active);
 	TradeModifyEvent::get().fire(*m_session, 21u, TradeOffer());
 	EXPECT_EQ(model.getTrade().ownOffer.getGold(), 3);
+
+	// No configuration names the text: the cancel ends the trade and shows no empty line.
+	SessionTexts::setTradeCancelledText(std::string());
+	TradeCancelEvent::get().fire(*m_session, 20u);
+	EXPECT_FALSE(model.getTrade().active);
+	EXPECT_EQ(model.getSystemMessages().size(), 1u);
+	EXPECT_EQ(model.getChatLines().size(), 1u);
 }
 
 TEST_F(SessionTopicsFixture, thePartnersObjectLeavingEndsTheTrade)

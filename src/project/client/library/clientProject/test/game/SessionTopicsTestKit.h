@@ -8,6 +8,7 @@
 #include "SessionTestKit.h"
 
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/service/NativeX.h"
 
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/leaderboard/LeaderboardMessages.h"
@@ -28,24 +29,24 @@ namespace SessionTestKitNamespace
 		});
 	}
 
-	// Records what the model hands to the game window, the ad service and collision; answers
+	// Records what the model hands to the game window, the ad network and collision; answers
 	// collision as set.
 	struct AccountLog :
 		GameWindowAccount::Implementation,
-		AdService::Implementation,
+		NativeX::Implementation,
 		CollisionResolution::Implementation
 	{
 		AccountLog()
 		{
 			GameWindowAccount::install(this);
-			AdService::install(this);
+			NativeX::install(this);
 			CollisionResolution::install(this);
 		}
 
 		~AccountLog() override
 		{
 			GameWindowAccount::install(nullptr);
-			AdService::install(nullptr);
+			NativeX::install(nullptr);
 			CollisionResolution::install(nullptr);
 		}
 
@@ -56,10 +57,12 @@ namespace SessionTestKitNamespace
 		{
 			savedCounts.push_back(accountName + "/" + cluster + "=" + std::to_string(count));
 		}
-		void setUserIdentifiers(std::string const & accountId, std::string const & characterId) override
+		void start(std::string const & accountId, std::string const & characterId) override
 		{
 			userIdentifiers.push_back(accountId + " " + characterId);
 		}
+		void showOffers() override {}
+		void showLobbyAd() override {}
 		bool resolvePosition(Collision const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
 		{
 			resolveCalls.push_back({from, to, radius});

@@ -4,6 +4,7 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/service/NativeX.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/userInterface/UiRenderer.h"
 
@@ -141,7 +142,7 @@ void DynamicData::onReceivedCharacterList(uint32 const characterSlotCount, Uniqu
 	m_characters = characters;
 	GameWindowAccount::setSavedCharacterCount(GameWindowAccount::getAccountName(), GameWindowAccount::getLastClusterPreference(), static_cast<int32>(m_characters.size()));
 	if (m_accountId.isValid() && m_selectedCharacterId.isValid())
-		AdService::setUserIdentifiers(m_accountId.getString(true), m_selectedCharacterId.getString(true));
+		NativeX::start(m_accountId.getString(true), m_selectedCharacterId.getString(true));
 }
 
 void DynamicData::onCharacterNameChanged(std::string const & oldName, std::string const & newName)

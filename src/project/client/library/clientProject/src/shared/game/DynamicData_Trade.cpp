@@ -68,7 +68,8 @@ void DynamicData::onTradeBegin(uint32 const partnerId)
 
 void DynamicData::onTradeCancel(uint32 const partnerId)
 {
-	if (!areTradeOffersEmpty())
+	// Without a text nothing is shown: an empty notice would be a blank line in the chat.
+	if (!areTradeOffersEmpty() && !SessionTexts::getTradeCancelledText().empty())
 		addSystemMessage(SessionTexts::getTradeCancelledText(), true, true);
 	if (partnerId == m_trade.partnerId)
 		resetTrade();

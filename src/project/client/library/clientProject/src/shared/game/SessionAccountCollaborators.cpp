@@ -8,7 +8,6 @@
 namespace SessionAccountCollaboratorsNamespace
 {
 	InventoryInterface::Implementation * ms_accountInventory = nullptr;
-	AdService::Implementation * ms_accountAdService = nullptr;
 	GameWindowAccount::Implementation * ms_gameWindowAccount = nullptr;
 	std::vector<int32> ms_rankOrderValues;
 	std::string ms_leaderboardFriendMarkup;
@@ -36,17 +35,6 @@ int32 InventoryInterface::getNumberOfInventoryItems(Object & object)
 	if (ms_accountInventory)
 		return ms_accountInventory->getNumberOfInventoryItems(object);
 	return InventoryProperty::Handle(object).getNumberOfInventoryItems();
-}
-
-// ======================================================================
-
-AdService::Implementation::~Implementation() = default;
-void AdService::install(Implementation * const implementation) { ms_accountAdService = implementation; }
-
-void AdService::setUserIdentifiers(std::string const & accountId, std::string const & characterId)
-{
-	if (ms_accountAdService)
-		ms_accountAdService->setUserIdentifiers(accountId, characterId);
 }
 
 // ======================================================================

@@ -18,8 +18,7 @@ class Vector;
 class Vector2d;
 
 // What the session's account, chat, trade and motion handling needs of the game's later parts
-// (inventories, the player property, the guild rank table, the ad service
-// and the saved account data), each reduced to the calls the model makes. As with the other
+// (inventories, the player property, the guild rank table and the saved account data), each reduced to the calls the model makes. As with the other
 // collaborators, each answers empty or does nothing until its part installs an implementation
 // or a table is set; an installed implementation is not owned.
 
@@ -41,21 +40,6 @@ public:
 	// without one).
 	static bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName);
 	static int32 getNumberOfInventoryItems(Object & object);
-};
-
-// The ad service: the user's identifiers, the account's and the character's id texts.
-class AdService
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void setUserIdentifiers(std::string const & accountId, std::string const & characterId) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void setUserIdentifiers(std::string const & accountId, std::string const & characterId);
 };
 
 // The game window's side of the account: whether it shows the admin commands, the account
