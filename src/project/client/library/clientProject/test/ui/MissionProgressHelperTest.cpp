@@ -5,6 +5,7 @@
 #include "../core/ClientGameConfigTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/Os.h"
 
 #include "shared/inventory/ItemTemplate.h"
 
@@ -121,6 +122,51 @@ TEST_F(MissionProgressHelperTest, theChoiceCountsTheMissionRewardForTheIteration
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getName(), "Mission");
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getTypeName(), "Story");
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getTypeVerb(), "Hunting");
+}
+
+// The player's level and action points are read once a frame: a change shows from the next
+// frame on, and another player's values at once.
+TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextFrameAndAnotherPlayersAtOnce)
+{
+	MissionFile file;
+	file.level = 5;
+	file.actionPointCost = 4;
+	writeMission(cs_hunt, file);
+	writeCampaign({{"hunt", cs_hunt}});
+	MissionProgressHelper helper = makeHelper(addRecord(cs_hunt, "hunt"));
+	struct Case
+	{
+		uint32_t level;
+		uint32_t actionPoints;
+		bool levelMet;
+		bool affordable;
+	};
+	// The player starts at level 4 with 3 action points.
+	Case const cases[] = {{4, 3, false, false}, {5, 3, true, false}, {5, 4, true, true}, {4, 4, false, true}, {4, 3, false, false}};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "level " << c.level << ", action points " << c.actionPoints);
+		PlayerBaselines baselines;
+		baselines.level = c.level;
+		baselines.counters[10] = c.actionPoints;
+		unpackPlayerBaselines(*m_player, baselines);
+		Os::incrementFrameNumber();
+		EXPECT_EQ(helper.isLevelRequirementMet(), c.levelMet);
+		EXPECT_EQ(helper.areRequirementsCompleted(), c.levelMet);
+		EXPECT_EQ(helper.isActionPointCostAffordable(), c.affordable);
+		EXPECT_EQ(helper.isAvailable(), c.levelMet && c.affordable);
+	}
+
+	PlayerBaselines stronger;
+	stronger.level = 6;
+	stronger.counters[10] = 9;
+	fireCreate(cs_otherId, cs_packedTemplate, stronger.bytes() + std::string(8, '\0') + packedInventory().bytes());
+	EXPECT_FALSE(helper.isLevelRequirementMet());
+	EXPECT_FALSE(helper.isActionPointCostAffordable());
+	m_model->setPlayerId(cs_otherId);
+	ASSERT_NE(m_model->getPlayer(), m_player);
+	EXPECT_TRUE(helper.isLevelRequirementMet());
+	EXPECT_TRUE(helper.isActionPointCostAffordable());
 }
 
 TEST_F(MissionProgressHelperTest, theRemainingTimeIsNeverBelowZeroAndIsTheWholeDurationWhenIdle)
