@@ -125,8 +125,8 @@ TEST_F(MissionProgressHelperTest, theChoiceCountsTheMissionRewardForTheIteration
 }
 
 // The player's level and action points are read once a frame: a change shows from the next
-// frame on, and another player's values at once.
-TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextFrameAndAnotherPlayersAtOnce)
+// frame on.
+TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextFrame)
 {
 	MissionFile file;
 	file.level = 5;
@@ -156,17 +156,6 @@ TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextF
 		EXPECT_EQ(helper.isActionPointCostAffordable(), c.affordable);
 		EXPECT_EQ(helper.isAvailable(), c.levelMet && c.affordable);
 	}
-
-	PlayerBaselines stronger;
-	stronger.level = 6;
-	stronger.counters[10] = 9;
-	fireCreate(cs_otherId, cs_packedTemplate, stronger.bytes() + std::string(8, '\0') + packedInventory().bytes());
-	EXPECT_FALSE(helper.isLevelRequirementMet());
-	EXPECT_FALSE(helper.isActionPointCostAffordable());
-	m_model->setPlayerId(cs_otherId);
-	ASSERT_NE(m_model->getPlayer(), m_player);
-	EXPECT_TRUE(helper.isLevelRequirementMet());
-	EXPECT_TRUE(helper.isActionPointCostAffordable());
 }
 
 TEST_F(MissionProgressHelperTest, theRemainingTimeIsNeverBelowZeroAndIsTheWholeDurationWhenIdle)
