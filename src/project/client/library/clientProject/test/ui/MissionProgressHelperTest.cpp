@@ -5,6 +5,7 @@
 #include "../core/ClientGameConfigTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/Os.h"
 
 #include "shared/inventory/ItemTemplate.h"
 
@@ -121,6 +122,40 @@ TEST_F(MissionProgressHelperTest, theChoiceCountsTheMissionRewardForTheIteration
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getName(), "Mission");
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getTypeName(), "Story");
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getTypeVerb(), "Hunting");
+}
+
+// The player's level and action points are read once a frame: a change shows from the next
+// frame on.
+TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextFrame)
+{
+	MissionFile file;
+	file.level = 5;
+	file.actionPointCost = 4;
+	writeMission(cs_hunt, file);
+	writeCampaign({{"hunt", cs_hunt}});
+	MissionProgressHelper helper = makeHelper(addRecord(cs_hunt, "hunt"));
+	struct Case
+	{
+		uint32_t level;
+		uint32_t actionPoints;
+		bool levelMet;
+		bool affordable;
+	};
+	// The player starts at level 4 with 3 action points.
+	Case const cases[] = {{4, 3, false, false}, {5, 3, true, false}, {5, 4, true, true}, {4, 4, false, true}, {4, 3, false, false}};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "level " << c.level << ", action points " << c.actionPoints);
+		PlayerBaselines baselines;
+		baselines.level = c.level;
+		baselines.counters[10] = c.actionPoints;
+		unpackPlayerBaselines(*m_player, baselines);
+		Os::incrementFrameNumber();
+		EXPECT_EQ(helper.isLevelRequirementMet(), c.levelMet);
+		EXPECT_EQ(helper.areRequirementsCompleted(), c.levelMet);
+		EXPECT_EQ(helper.isActionPointCostAffordable(), c.affordable);
+		EXPECT_EQ(helper.isAvailable(), c.levelMet && c.affordable);
+	}
 }
 
 TEST_F(MissionProgressHelperTest, theRemainingTimeIsNeverBelowZeroAndIsTheWholeDurationWhenIdle)

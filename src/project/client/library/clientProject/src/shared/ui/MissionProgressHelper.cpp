@@ -19,6 +19,7 @@
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/player/PlayerEvents.h"
 
+#include "shared/core/Os.h"
 #include "shared/event/EventContext.h"
 #include "shared/file/FileSystem.h"
 #include "shared/icon/Icon.h"
@@ -388,7 +389,7 @@ CrcString const & MissionProgressHelper::getAnyRarity()
 	return cs_anyRarity;
 }
 
-MissionProgressHelper::MissionProgressHelper(std::shared_ptr<MissionProgress> const & progress, std::shared_ptr<DynamicData> const & session) :
+MissionProgressHelper::MissionProgressHelper(std::shared_ptr<MissionProgress> const & progress, std::shared_ptr<DynamicData> const & session, std::shared_ptr<PlayerFrameValues> const & frameValues) :
 	m_progress(progress),
 	m_session(session),
 	m_sessionPointer(session.get()),
@@ -405,7 +406,8 @@ MissionProgressHelper::MissionProgressHelper(std::shared_ptr<MissionProgress> co
 	m_friendsView(),
 	m_choices(),
 	m_awardedItem(),
-	m_awardedItemCrc(0)
+	m_awardedItemCrc(0),
+	m_frameValues(frameValues ? frameValues : std::make_shared<PlayerFrameValues>())
 {
 	MissionTemplate const * const missionTemplate = getTemplate();
 	if (!missionTemplate)
@@ -545,25 +547,41 @@ int32 MissionProgressHelper::getActionPointCost() const
 	return missionTemplate ? missionTemplate->getActionPointCost() : 0;
 }
 
+MissionProgressHelper::PlayerFrameValues const & MissionProgressHelper::readPlayerValues(Object & player) const
+{
+	PlayerFrameValues & values = *m_frameValues;
+	uint32 const frame = Os::getFrameNumber();
+	if (values.player != &player || values.frame != frame)
+	{
+		values.player = &player;
+		values.frame = frame;
+		values.level = GetLevelQuery::query(player, 1);
+		values.actionPoints = GetActionPointsQuery::ask(player, 0);
+	}
+	return values;
+}
+
 bool MissionProgressHelper::isActionPointCostAffordable() const
 {
 	Object * const player = findPlayer();
-	return getTemplate() && player && GetActionPointsQuery::ask(*player, 0) >= getActionPointCost();
+	return getTemplate() && player && readPlayerValues(*player).actionPoints >= getActionPointCost();
 }
 
 bool MissionProgressHelper::isAvailable() const
 {
 	if (!getTemplate() || m_progress->getState() != 0)
 		return false;
-	// The requirements and the cost, asked of the player taken once.
 	Object * const player = findPlayer();
-	return player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName) && GetActionPointsQuery::ask(*player, 0) >= getActionPointCost();
+	if (!player)
+		return false;
+	PlayerFrameValues const & values = readPlayerValues(*player);
+	return DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName, *m_progress, values.level) && values.actionPoints >= getActionPointCost();
 }
 
 bool MissionProgressHelper::areRequirementsCompleted() const
 {
 	Object * const player = findPlayer();
-	return getTemplate() && player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName);
+	return getTemplate() && player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName, *m_progress, readPlayerValues(*player).level);
 }
 
 int32 MissionProgressHelper::getLevelRequirement() const
@@ -575,7 +593,7 @@ int32 MissionProgressHelper::getLevelRequirement() const
 bool MissionProgressHelper::isLevelRequirementMet() const
 {
 	Object * const player = findPlayer();
-	return getTemplate() && player && GetLevelQuery::query(*player, 1) >= getLevelRequirement();
+	return getTemplate() && player && readPlayerValues(*player).level >= getLevelRequirement();
 }
 
 bool MissionProgressHelper::isIdle() const

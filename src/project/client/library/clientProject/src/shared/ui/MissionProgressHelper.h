@@ -97,12 +97,23 @@ public:
 		int32 m_lootLevel;
 	};
 
+	// The player's level and action points, read once a frame for the player asked: every row of
+	// a list tests them. The helpers of one list share one.
+	struct PlayerFrameValues
+	{
+		Object const * player = nullptr;
+		uint32 frame = 0;
+		int32 level = 1;
+		int32 actionPoints = 0;
+	};
+
 	// The key under which every item of a choice is listed.
 	static CrcString const & getAnyRarity();
 	// "HasDungeonAccessQuery" on the session's dungeon-access cache; false without it.
 	static bool hasDungeonAccess(DynamicData & session, CrcString const & dungeon);
 
-	MissionProgressHelper(std::shared_ptr<MissionProgress> const & progress, std::shared_ptr<DynamicData> const & session);
+	// Without frame values the helper reads its own.
+	MissionProgressHelper(std::shared_ptr<MissionProgress> const & progress, std::shared_ptr<DynamicData> const & session, std::shared_ptr<PlayerFrameValues> const & frameValues = nullptr);
 	~MissionProgressHelper();
 	MissionProgressHelper(MissionProgressHelper const &) = delete;
 	MissionProgressHelper & operator=(MissionProgressHelper const &) = delete;
@@ -188,6 +199,7 @@ private:
 	int32 getCurrentChoiceRecordIndex() const;
 	void sendRequest(int kind) const;
 	int32 getReward(bool scaled, bool cash) const;
+	PlayerFrameValues const & readPlayerValues(Object & player) const;
 
 	std::shared_ptr<MissionProgress> const m_progress;
 	std::weak_ptr<DynamicData> const m_session;
@@ -208,6 +220,7 @@ private:
 	std::vector<std::shared_ptr<IterationChoice>> m_choices;
 	std::shared_ptr<ItemTemplate const> m_awardedItem;
 	uint32 m_awardedItemCrc;
+	std::shared_ptr<PlayerFrameValues> const m_frameValues;
 };
 
 #endif

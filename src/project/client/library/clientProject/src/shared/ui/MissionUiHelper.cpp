@@ -28,27 +28,10 @@
 #include "shared/window/WindowManager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string_view>
 
-// What a label asks: its kind, how its key reads and which answer it gives.
-struct MissionUiHelper::ParsedLabel
-{
-	std::string text;
-	// Null for a label of the domain that the helper does not answer.
-	struct MissionUiLabelDefinition const * definition = nullptr;
-	// A mission key: the tail as a name and as a list index.
-	CrcString keyName;
-	int32 keyIndex = -1;
-	// A choice or loot key.
-	int32 choice = -1;
-	CrcString rarity;
-	int32 item = -1;
-	// The mission a mission key found, for the list it was found in: pages ask the same rows
-	// every frame, and the list changes far less often.
-	mutable uint64 keyedList = 0;
-	mutable MissionProgressHelper * keyedHelper = nullptr;
-};
 
 namespace MissionUiHelperNamespace
 {
@@ -60,7 +43,9 @@ namespace MissionUiHelperNamespace
 		MK_integer,
 		MK_interval,
 		MK_string,
-		MK_command
+		MK_command,
+		// A label of the domain that the helper does not answer.
+		MK_none
 	};
 
 	// How a label's key reads.
@@ -184,6 +169,30 @@ struct MissionUiLabelDefinition
 	bool family;
 };
 
+// What a label asks: its kind, how its key reads and which answer it gives. The fields every
+// request reads come first.
+struct MissionUiHelper::ParsedLabel
+{
+	// The definition's kind, key and answer, copied so that a request reads the parse alone.
+	MissionLabelKind kind = MK_none;
+	MissionLabelKey key = Y_none;
+	MissionLabelOp op = M_end;
+	// The mission a mission key found, for the list it was found in: pages ask the same rows
+	// every frame, and the list changes far less often.
+	mutable uint64 keyedList = 0;
+	mutable MissionProgressHelper * keyedHelper = nullptr;
+	// A mission key: the tail as a list index (and as a name below).
+	int32 keyIndex = -1;
+	// A choice or loot key.
+	int32 choice = -1;
+	int32 item = -1;
+	// Null for a label of the domain that the helper does not answer.
+	MissionUiLabelDefinition const * definition = nullptr;
+	CrcString keyName;
+	CrcString rarity;
+	std::string text;
+};
+
 namespace MissionUiHelperNamespace
 {
 	char const * const cs_domain = "mission|";
@@ -193,7 +202,7 @@ namespace MissionUiHelperNamespace
 	// Labels come from page data: the parsed ones are kept in this many places (a power of
 	// two), a label in one of the few after its CRC's, the newest taking its CRC's own when
 	// those are all held.
-	size_t const cs_parsedSlots = 1024;
+	size_t const cs_parsedSlots = 512;
 	size_t const cs_parsedProbes = 4;
 
 	struct MissionMirror
@@ -489,12 +498,13 @@ MissionUiHelper::MissionUiHelper(std::shared_ptr<GameSettings> const & staticDat
 	m_recentlyCompleted(false),
 	m_missions(),
 	m_missionsByTag(),
+	m_frameValues(std::make_shared<MissionProgressHelper::PlayerFrameValues>()),
 	m_listVersion(1),
 	m_activationState(0),
 	m_activationTimer(0.0f),
 	m_activatingHelper(),
 	m_activatingChoice(-1),
-	m_parsed(),
+	m_parsed(cs_parsedSlots),
 	m_text()
 {
 	if (!m_session)
@@ -567,13 +577,28 @@ Object * MissionUiHelper::getPlayer() const
 
 // ----------------------------------------------------------------------
 
-MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & label)
+[[gnu::always_inline]] inline bool MissionUiHelper::holds(ParsedSlot const & slot, CrcString const & label)
+{
+	std::string const & text = label.getStdString();
+	return slot.label && slot.crc == label.getCrc() && slot.size == text.size()
+		&& UiHelperLabels::isSameBytes(slot.size <= cms_inlineText ? slot.text : slot.label->text.data(), text.data(), text.size());
+}
+
+// A label in its CRC's own place, as most are, is found in line: every label of a page asks
+// this every frame.
+[[gnu::always_inline]] inline MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & label)
+{
+	ParsedSlot const & slot = m_parsed[label.getCrc() & (cs_parsedSlots - 1)];
+	if (holds(slot, label))
+		return slot.label.get();
+	return parseElsewhere(label);
+}
+
+MissionUiHelper::ParsedLabel const * MissionUiHelper::parseElsewhere(CrcString const & label)
 {
 	std::string const & text = label.getStdString();
 	// Only labels of the domain are remembered.
 	uint32 const crc = label.getCrc();
-	if (m_parsed.empty())
-		m_parsed.resize(cs_parsedSlots);
 	size_t const home = crc & (cs_parsedSlots - 1);
 	size_t place = home;
 	for (size_t probe = 0; probe < cs_parsedProbes; ++probe)
@@ -584,7 +609,7 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 			place = (home + probe) & (cs_parsedSlots - 1);
 			break;
 		}
-		if (slot.crc == crc && slot.size == text.size() && UiHelperLabels::isSameBytes(slot.text, text.data(), text.size()))
+		if (holds(slot, label))
 			return slot.label.get();
 	}
 	if (text.compare(0, 8, cs_domain) != 0)
@@ -604,6 +629,12 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 				parsed->definition = family;
 	}
 
+	if (MissionUiLabelDefinition const * const definition = parsed->definition)
+	{
+		parsed->kind = definition->kind;
+		parsed->key = definition->key;
+		parsed->op = definition->op;
+	}
 	if (MissionUiLabelDefinition const * const definition = parsed->definition; definition && definition->family)
 	{
 		std::string_view const tail = std::string_view(text).substr(definition->text.size());
@@ -660,9 +691,12 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 	}
 
 	ParsedLabel const * const result = parsed.get();
-	size_t const size = parsed->text.size();
-	char const * const remembered = parsed->text.data();
-	m_parsed[place] = {crc, size, remembered, std::move(parsed)};
+	ParsedSlot & slot = m_parsed[place];
+	slot.crc = crc;
+	slot.size = text.size();
+	slot.label = std::move(parsed);
+	if (text.size() <= cms_inlineText)
+		std::memcpy(slot.text, text.data(), text.size());
 	return result;
 }
 
@@ -674,10 +708,16 @@ MissionProgressHelper * MissionUiHelper::findListed(CrcString const & tag) const
 	return found == m_missionsByTag.end() ? nullptr : found->second.get();
 }
 
-MissionProgressHelper & MissionUiHelper::keyed(ParsedLabel const & parsed) const
+// In line: the rows of a page ask it for every label.
+[[gnu::always_inline]] inline MissionProgressHelper & MissionUiHelper::keyed(ParsedLabel const & parsed) const
 {
 	if (parsed.keyedList == m_listVersion)
 		return *parsed.keyedHelper;
+	return findKeyed(parsed);
+}
+
+MissionProgressHelper & MissionUiHelper::findKeyed(ParsedLabel const & parsed) const
+{
 	MissionProgressHelper * found = findListed(parsed.keyName);
 	if (!found)
 		found = parsed.keyIndex >= 0 && static_cast<size_t>(parsed.keyIndex) < m_missions.size() ? m_missions[static_cast<size_t>(parsed.keyIndex)].get() : &emptyMissionHelper(1);
@@ -715,12 +755,12 @@ bool MissionUiHelper::ownsLootItem(MissionProgressHelper & helper, ParsedLabel c
 bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_boolean)
+	if (!parsed || parsed->kind != MK_boolean)
 		return false;
-	MissionLabelOp const op = parsed->definition->op;
+	MissionLabelOp const op = parsed->op;
 	if (op < M_end)
 	{
-		out = mirrorBoolean(op, parsed->definition->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = mirrorBoolean(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
 		return true;
 	}
 	MissionProgressHelper & selected = getSelectedHelper();
@@ -756,16 +796,16 @@ bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 bool MissionUiHelper::getFloat(CrcString const & label, float & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_float)
+	if (!parsed || parsed->kind != MK_float)
 		return false;
-	MissionLabelOp const op = parsed->definition->op;
+	MissionLabelOp const op = parsed->op;
 	if (op == O_activatingEffectTimeRatio)
 	{
 		float const expire = m_activationTimer.getExpireTime();
 		out = expire > 0.0f ? std::clamp(std::min(m_activationTimer.getElapsedTime(), expire) / expire, 0.0f, 1.0f) : 0.0f;
 		return true;
 	}
-	MissionProgressHelper const & helper = parsed->definition->key == Y_selected ? getSelectedHelper() : keyed(*parsed);
+	MissionProgressHelper const & helper = parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed);
 	out = op == M_progressRatio ? helper.getProgressRatio() : helper.getTimerProgressRatio();
 	return true;
 }
@@ -773,16 +813,16 @@ bool MissionUiHelper::getFloat(CrcString const & label, float & out)
 bool MissionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_image)
+	if (!parsed || parsed->kind != MK_image)
 		return false;
 	MissionProgressHelper & selected = getSelectedHelper();
-	switch (MissionLabelOp const op = parsed->definition->op)
+	switch (MissionLabelOp const op = parsed->op)
 	{
 	case M_icon:
 	case M_typeBackground:
 	case M_missionItemRewardIcon:
 	{
-		MissionProgressHelper const & helper = parsed->definition->key == Y_selected ? selected : keyed(*parsed);
+		MissionProgressHelper const & helper = parsed->key == Y_selected ? selected : keyed(*parsed);
 		out = missionImageOf(op == M_icon ? helper.getIcon() : op == M_typeBackground ? helper.getTypeBackground() : helper.getMissionItemRewardIcon());
 		break;
 	}
@@ -797,12 +837,12 @@ bool MissionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage 
 bool MissionUiHelper::getInteger(CrcString const & label, int32 & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_integer)
+	if (!parsed || parsed->kind != MK_integer)
 		return false;
-	MissionLabelOp const op = parsed->definition->op;
+	MissionLabelOp const op = parsed->op;
 	if (op < M_end)
 	{
-		out = mirrorInteger(op, parsed->definition->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = mirrorInteger(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
 		return true;
 	}
 	MissionProgressHelper & selected = getSelectedHelper();
@@ -833,24 +873,24 @@ bool MissionUiHelper::getInteger(CrcString const & label, int32 & out)
 bool MissionUiHelper::getInterval(CrcString const & label, TimeSpan & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_interval)
+	if (!parsed || parsed->kind != MK_interval)
 		return false;
-	if (parsed->definition->op == O_cooldownTime)
+	if (parsed->op == O_cooldownTime)
 		out = getSelectedHelper().getIterationChoice(parsed->choice).getDuration();
 	else
-		out = (parsed->definition->key == Y_selected ? getSelectedHelper() : keyed(*parsed)).getTimeRemaining();
+		out = (parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed)).getTimeRemaining();
 	return true;
 }
 
 bool MissionUiHelper::getString(CrcString const & label, std::string const * & out)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_string)
+	if (!parsed || parsed->kind != MK_string)
 		return false;
-	MissionLabelOp const op = parsed->definition->op;
+	MissionLabelOp const op = parsed->op;
 	if (op < M_end)
 	{
-		out = &mirrorString(op, parsed->definition->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = &mirrorString(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
 		return true;
 	}
 	MissionProgressHelper & selected = getSelectedHelper();
@@ -878,11 +918,11 @@ bool MissionUiHelper::getString(CrcString const & label, std::string const * & o
 bool MissionUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
 	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || !parsed->definition || parsed->definition->kind != MK_command)
+	if (!parsed || parsed->kind != MK_command)
 		return false;
 	// Copied: a command may change the helper's state and its parsed labels.
 	ParsedLabel const command = *parsed;
-	switch (command.definition->op)
+	switch (command.op)
 	{
 	case C_selectedQuickJoin: startActivation(m_selectedHelper, 0); break;
 	case C_selectedActivate: startActivation(m_selectedHelper, command.choice); break;
@@ -1023,7 +1063,7 @@ void MissionUiHelper::rebuild()
 		std::shared_ptr<MissionProgress> const progress = GetMissionProgressQuery::ask(*player, entry.getMissionTemplateName());
 		if (!progress)
 			continue;
-		std::shared_ptr<MissionProgressHelper> const helper = std::make_shared<MissionProgressHelper>(progress, m_session);
+		std::shared_ptr<MissionProgressHelper> const helper = std::make_shared<MissionProgressHelper>(progress, m_session, m_frameValues);
 		m_missions.push_back(helper);
 		m_missionsByTag.emplace(entry.getMissionTag().getCrc(), helper);
 	}

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_MissionUiHelper_H
 #define INCLUDED_MissionUiHelper_H
 
+#include "shared/ui/MissionProgressHelper.h"
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/CrcString.h"
@@ -14,7 +15,6 @@
 
 class DynamicData;
 class GameSettings;
-class MissionProgressHelper;
 class Object;
 class UiScene;
 
@@ -61,6 +61,7 @@ private:
 
 	ParsedLabel const * parse(CrcString const & label);
 	MissionProgressHelper & keyed(ParsedLabel const & parsed) const;
+	MissionProgressHelper & findKeyed(ParsedLabel const & parsed) const;
 	MissionProgressHelper * findListed(CrcString const & tag) const;
 	MissionProgressHelper & getDungeonMissionHelper() const;
 	std::shared_ptr<MissionProgressHelper> findShared(MissionProgressHelper const & helper) const;
@@ -93,21 +94,26 @@ private:
 	bool m_recentlyCompleted;
 	std::vector<std::shared_ptr<MissionProgressHelper>> m_missions;
 	std::unordered_map<uint32, std::shared_ptr<MissionProgressHelper>> m_missionsByTag;
+	// The player's values the listed missions read once a frame.
+	std::shared_ptr<MissionProgressHelper::PlayerFrameValues> const m_frameValues;
 	// Changes whenever the list does; a label's found mission holds for one version.
 	uint64 m_listVersion;
 	int m_activationState;
 	Timer m_activationTimer;
 	std::shared_ptr<MissionProgressHelper> m_activatingHelper;
 	int32 m_activatingChoice;
-	// The label's CRC, length and text beside it, so that a remembered label is checked without
-	// reading its parse first; the text is the parse's own, which never moves.
-	struct ParsedSlot
+	// The label's CRC, length and text (when it fits) beside its parse, in one cache line, so
+	// that a remembered label is checked reading nothing but its place.
+	static size_t const cms_inlineText = 40;
+	struct alignas(64) ParsedSlot
 	{
 		uint32 crc = 0;
 		size_t size = 0;
-		char const * text = nullptr;
 		std::unique_ptr<ParsedLabel> label;
+		char text[cms_inlineText] = {};
 	};
+	ParsedLabel const * parseElsewhere(CrcString const & label);
+	static bool holds(ParsedSlot const & slot, CrcString const & label);
 	std::vector<ParsedSlot> m_parsed;
 	std::string m_text;
 };

@@ -273,10 +273,15 @@ bool DungeonCategoryMissionsTable::getNextMission(CrcString const & mission, Crc
 
 bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign)
 {
+	return isCampaignUnlocked(player, campaign, GetLevelQuery::query(player, 1));
+}
+
+bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign, int32 const level)
+{
 	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	if (!found)
 		return false;
-	if (GetLevelQuery::query(player, 1) < found->levelRequirement)
+	if (level < found->levelRequirement)
 		return false;
 	if (found->campaignRequirement.isEmpty())
 		return true;
@@ -289,12 +294,15 @@ bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player
 bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player, CrcString const & mission)
 {
 	std::shared_ptr<MissionProgress> const progress = GetMissionProgressQuery::ask(player, mission);
-	if (!progress)
-		return false;
-	std::shared_ptr<MissionTemplate const> const & missionTemplate = progress->getMissionTemplate();
+	return progress && isMissionUnlocked(player, mission, *progress, GetLevelQuery::query(player, 1));
+}
+
+bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player, CrcString const & mission, MissionProgress const & progress, int32 const level)
+{
+	std::shared_ptr<MissionTemplate const> const & missionTemplate = progress.getMissionTemplate();
 	if (!missionTemplate)
 		return false;
-	if (GetLevelQuery::query(player, 1) < missionTemplate->getLevelRequirement())
+	if (level < missionTemplate->getLevelRequirement())
 		return false;
 	for (CrcString const & required : missionTemplate->getRequiredMissions())
 	{
@@ -305,7 +313,7 @@ bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player,
 	auto const found = ms_campaignTable.rankByMission.find(mission.getCrc());
 	if (found == ms_campaignTable.rankByMission.end())
 		return false;
-	return isCampaignUnlocked(player, found->second.campaign);
+	return isCampaignUnlocked(player, found->second.campaign, level);
 }
 
 bool DungeonCategoryMissionsTable::hasUnlockedMissionInDungeon(EventContextOwner & player, CrcString const & dungeon)

@@ -8,6 +8,7 @@
 
 class EventContextOwner;
 class LocalEventContext;
+class MissionProgress;
 
 // The campaigns of "system/dungeoncategorymissions_table.xml": per dungeon category its level
 // and campaign requirements, its user-interface scene and its ranks of missions, rank 1 first:
@@ -73,6 +74,10 @@ public:
 
 	static bool isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign);
 	static bool isMissionUnlocked(EventContextOwner & player, CrcString const & mission);
+	// The same with the player's level already asked and the mission's record already found,
+	// for lists that test many missions against one reading.
+	static bool isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign, int32 level);
+	static bool isMissionUnlocked(EventContextOwner & player, CrcString const & mission, MissionProgress const & progress, int32 level);
 	// True when no campaign mission uses the dungeon.
 	static bool hasUnlockedMissionInDungeon(EventContextOwner & player, CrcString const & dungeon);
 	static bool areAllCampaignsComplete(EventContextOwner & player);
