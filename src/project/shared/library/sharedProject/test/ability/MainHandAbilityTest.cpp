@@ -87,13 +87,7 @@ namespace MainHandAbilityTestNamespace
 			m_kit.writeFile(EquipmentSlotTable::cms_fileName, ItemTableTestKit::makeEquipmentSlots({"mainhand", "offhand"}, {}).toIff());
 			m_kit.writeFile(ItemRarityTable::cms_fileName, ItemTableTestKit::makeRarities({}).toIff());
 			m_kit.writeFile(WearableTable::cms_fileName, ItemTableTestKit::cs_swordWearables);
-			EquipmentSlotTable::install();
-			EquipmentSlotTable::load();
-			ItemRarityTable::install();
-			ItemRarityTable::load();
-			WearableTable::install();
-			WearableTable::load();
-			ItemTemplateList::install();
+			ItemTableTestKit::installItemTables();
 			m_kit.writeFile(InventoryPropertyTemplate::cms_defaultFileName, DataFileBuilder().form("INVN").chunk("0002").end().end().toIff());
 			InventoryPropertyTemplate::install();
 			for (auto const & [name, range] : {std::pair{"ability/sword.abt", 3.5f}, std::pair{"ability/shield.abt", 2.0f}, std::pair{"ability/fists.abt", 1.5f}})
