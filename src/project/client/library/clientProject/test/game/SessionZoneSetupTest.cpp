@@ -426,6 +426,16 @@ TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheW
 	EXPECT_EQ(model.getDungeonTemplate(), kept.lock());
 	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
 
+	// A successful game join leaves the dungeon as such a zone does, however often it is told.
+	model.clearDungeon();
+	model.clearDungeon();
+	EXPECT_FALSE(model.getDungeon());
+	EXPECT_FALSE(model.getDungeonTemplate());
+	EXPECT_FALSE(model.isInDungeon());
+	EXPECT_FALSE(kept.expired());
+	setup(cs_crypt, 1, first);
+	EXPECT_EQ(model.getDungeonTemplate(), kept.lock());
+
 	// Another instance starts over; a town shows everything.
 	setup(cs_crypt, 1, UniqueId::create());
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,43 @@ TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheObjectT
 	EXPECT_EQ(names, (std::vector<std::string>{"item/hair_a.itm", "item/hair_b.itm", "item/hair_d.itm", "item/hat.itm"}));
 	ASSERT_EQ(objectTemplates.size(), 1u);
 	EXPECT_EQ(objectTemplates[0]->getName().getStdString(), "object/hat_ui.obt");
+}
+
+TEST_F(CharacterCustomizationTest, theTablesCreationDataPreloadKeepsAnEntrysAssetsOnceInstalled)
+{
+	for (char const * const name : {"item/hair_a.itm", "item/hair_b.itm"})
+		m_kit.writeFile(name, ItemTemplateFile().tree().toIff());
+	ItemTemplateList::install();
+	// One class whose "hair" category has two options, one item each.
+	DataFileBuilder table;
+	table.form("CHAR").form("0014").form("CLAS").chunk("DATA").str("object/warrior.obt").str("object/ui_warrior.obt").str("").str("").str("");
+	table.str("Warrior").str("").i32(0).i32(0).i32(0).end();
+	table.chunk("ITEM").end();
+	table.form("CUST").form("CATE").chunk("DATA").str("hair").end();
+	table.chunk("SUBC").str("a").str("").str("item/hair_a.itm").end().chunk("SUBC").str("b").str("").str("item/hair_b.itm").end();
+	table.end().end().chunk("QEST").end().chunk("DESC").end().end().end().end();
+	m_kit.writeFile(CharacterCreationTable::cms_fileName, table.toIff());
+	ProjectInitializeChain::install();
+	CharacterCreationTable::install();
+	for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+		ProjectInitializeChain::runEntry(i);
+	ASSERT_EQ(CharacterCreationTable::getNumberOfEntries(), 1);
+
+	// Who holds each item template besides the list: one more once the preload keeps it.
+	auto holders = [](char const * const name) { return ItemTemplateList::fetch(CrcString(name)).use_count(); };
+	long const listed = holders("item/hair_a.itm");
+	CharacterCreationTable::preloadCreationData(0);
+	EXPECT_EQ(holders("item/hair_a.itm"), listed);
+
+	CharacterCustomization::installCreationDataPreload();
+	for (int const outside : {-1, 1})
+		CharacterCreationTable::preloadCreationData(outside);
+	EXPECT_EQ(holders("item/hair_a.itm"), listed);
+	// Preloaded twice, the entry's assets are kept once.
+	CharacterCreationTable::preloadCreationData(0);
+	CharacterCreationTable::preloadCreationData(0);
+	EXPECT_EQ(holders("item/hair_a.itm"), listed + 1);
+	EXPECT_EQ(holders("item/hair_b.itm"), holders("item/hair_a.itm"));
 }
 
 TEST_F(CharacterCustomizationTest, anIconCacheFetchesEachNameOnce)

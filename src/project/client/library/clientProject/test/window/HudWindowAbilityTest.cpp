@@ -3,6 +3,7 @@
 
 #include "testSupport/AbilityEffectFile.h"
 #include "testSupport/AbilityTemplateFile.h"
+#include "testSupport/ItemTemplateFile.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/SkillFile.h"
 
@@ -17,6 +18,8 @@
 #include "shared/ability/GetUnarmedAbilityQuery.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategy.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
+#include "shared/inventory/InventoryProperty.h"
+#include "shared/inventory/Item.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/statistic/StatisticEvents.h"
@@ -54,6 +57,9 @@ namespace HudWindowAbilityTestNamespace
 	char const * const cs_frost = "ability/frost.abt";
 	// The ability the lever is used with.
 	char const * const cs_use = "ability/use.abt";
+	// A weapon for the main hand, whose ability comes with it.
+	char const * const cs_staff = "item/staff.itm";
+	char const * const cs_staffAbility = "ability/staff.abt";
 	uint32 const cs_leverId = 40;
 
 	// What the test answers for the player: the unarmed ability, health to pay with, the skill
@@ -108,7 +114,15 @@ namespace HudWindowAbilityTestNamespace
 			use.strategy = AbilityTemplateFile::wait(0.5f);
 			m_data.writeFile(cs_use, use.tree().toIff());
 			caster.str(cs_use, "ability");
-			caster.end().end().end().end();
+			caster.end().end();
+			caster.form("NAME").chunk("DATA").str("property/inventory/caster.inv").end().end();
+			caster.end().end().end();
+			m_data.writeFile("property/inventory/caster.inv", DataFileBuilder().form("INVN").chunk("0002").end().end().toIff());
+			m_data.writeFile(cs_staffAbility, use.tree().toIff());
+			ItemTemplateFile staff;
+			staff.slots = {"mainhand"};
+			staff.ability = cs_staffAbility;
+			m_data.writeFile(cs_staff, staff.tree().toIff());
 			// A lever used with that ability in two ways, "use" and "open".
 			DataFileBuilder lever;
 			lever.form("OBJT").form("0003").form("PROP").form("USAP").form("0008");
@@ -298,6 +312,21 @@ TEST_F(HudWindowAbilityTest, theButtonsHoldThePrimaryStaticAndSkillAbilities)
 	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|showSkillRechargeRatio_0")));
 	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|skillReady_0")));
 	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|showSkillRechargeRatio_1")));
+}
+
+TEST_F(HudWindowAbilityTest, thePrimaryButtonFollowsTheWeaponInTheMainHand)
+{
+	InventoryProperty::Handle inventory(*m_player);
+	ASSERT_TRUE(inventory.isValid());
+	std::shared_ptr<Item> const staff = inventory.addItem(CrcString(cs_staff), UniqueId::create());
+	draw();
+	EXPECT_EQ(m_hud->getPrimaryAbilityButton().name, CrcString(cs_primary));
+	inventory.equip(staff);
+	draw();
+	EXPECT_EQ(m_hud->getPrimaryAbilityButton().name, CrcString(cs_staffAbility));
+	inventory.unequip(staff);
+	draw();
+	EXPECT_EQ(m_hud->getPrimaryAbilityButton().name, CrcString(cs_primary));
 }
 
 // The cast of the ability that the primary button and skill 0 both hold lights both, and only

@@ -9,6 +9,7 @@
 
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/mission/MissionProgressEvents.h"
 #include "shared/object/Object.h"
 #include "shared/ui/scene/UiScene.h"
@@ -415,5 +416,35 @@ TEST_F(LobbyHostWindowTest, aLostConnectionOrAFailedSwitchEndsAtItsNotice)
 		EXPECT_EQ(notice.getText(), c.noticeText);
 		ASSERT_TRUE(notice.getFollowUpWindow());
 		EXPECT_STREQ(notice.getFollowUpWindow()->getName(), "AccountWindow");
+	}
+}
+
+TEST_F(LobbyHostWindowTest, aJoinedGameLeavesTheDungeonAndARefusalKeepsIt)
+{
+	struct Case
+	{
+		char const * what;
+		uint32 result;
+		char const * top;
+		bool inDungeon;
+	};
+	for (Case const & c : {Case{"refused", Crc::calculate("join_refused"), "NotifyWindow", true}, Case{"joined", 0u, "LobbyGameWindow", false}})
+	{
+		SCOPED_TRACE(c.what);
+		WindowManager::removeAllWindows();
+		m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString(hostDungeonName(1).c_str())));
+		open();
+		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(c.result, {}));
+		step();
+		EXPECT_EQ(topName(), c.top);
+		EXPECT_EQ(m_model->isInDungeon(), c.inDungeon);
+		EXPECT_EQ(m_model->getDungeon() != nullptr, c.inDungeon);
+		if (c.result != 0)
+		{
+			NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+			ASSERT_NE(notice, nullptr);
+			ASSERT_NE(notice->getFollowUpWindow(), nullptr);
+			EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "ClientGameServerWindow");
+		}
 	}
 }

@@ -10,7 +10,11 @@
 #include "shared/player/TitleTable.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/dungeon/DungeonTable.h"
+
 #include "testSupport/PlayerBaselines.h"
+
+#include <array>
 
 using namespace WorldViewSessionFixtureNamespace;
 namespace WorldViewSessionTestNamespace {}
@@ -193,6 +197,8 @@ TEST_F(WorldViewSessionFixture, joinOutcomesOpenTheirWindows)
 		SCOPED_TRACE(test.name);
 		WindowManager::removeAllWindows();
 		m_model->setAwaitingPlayer(true);
+		m_model->setZoneData(std::array<float, 3>{1.0f, 2.0f, 3.0f});
+		m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("crypt")));
 		open();
 		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(test.result, {}));
 		// An answer while the window is already leaving changes nothing (after a refusal the
@@ -201,6 +207,9 @@ TEST_F(WorldViewSessionFixture, joinOutcomesOpenTheirWindows)
 			GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(1u, {}));
 		frame();
 		EXPECT_EQ(topName(), test.top);
+		// A joined game leaves the zone's data and the dungeon; a refusal keeps both.
+		EXPECT_EQ(m_model->hasZoneData(), test.result != 0);
+		EXPECT_EQ(m_model->isInDungeon(), test.result != 0);
 		if (test.result != 0)
 		{
 			EXPECT_FALSE(m_model->isAwaitingPlayer());

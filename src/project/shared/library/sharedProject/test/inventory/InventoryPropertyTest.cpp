@@ -120,13 +120,7 @@ namespace InventoryPropertyTestNamespace
 			// "odd" has a frequency that is not a number.
 			m_kit.writeFile(ItemRarityTable::cms_fileName, ItemTableTestKit::makeRarities({{"rare", 0.25f}, {"odd", std::numeric_limits<float>::quiet_NaN()}}).toIff());
 			m_kit.writeFile(WearableTable::cms_fileName, ItemTableTestKit::cs_swordWearables);
-			EquipmentSlotTable::install();
-			EquipmentSlotTable::load();
-			ItemRarityTable::install();
-			ItemRarityTable::load();
-			WearableTable::install();
-			WearableTable::load();
-			ItemTemplateList::install();
+			ItemTableTestKit::installItemTables();
 			m_kit.writeFile(InventoryPropertyTemplate::cms_defaultFileName, makeInventory({}).toIff());
 			InventoryPropertyTemplate::install();
 			for (ItemFile const & item : cs_items)

@@ -1,6 +1,11 @@
 #ifndef INCLUDED_ItemTableTestKit_H
 #define INCLUDED_ItemTableTestKit_H
 
+#include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/inventory/WearableTable.h"
+
 #include "testSupport/DataFileBuilder.h"
 
 #include <string>
@@ -90,6 +95,18 @@ namespace ItemTableTestKit
 	std::string const cs_swordWearables =
 		"wearable\thardpoint\tmodifier\tdefault\ta|b\tc\n"
 		"sword\thand\tswing\tsword_default.obt\t\tsword_c.obt\n";
+
+	// The slot, rarity and wearable tables read from the files written, and the item list.
+	inline void installItemTables()
+	{
+		EquipmentSlotTable::install();
+		EquipmentSlotTable::load();
+		ItemRarityTable::install();
+		ItemRarityTable::load();
+		WearableTable::install();
+		WearableTable::load();
+		ItemTemplateList::install();
+	}
 }
 
 #endif

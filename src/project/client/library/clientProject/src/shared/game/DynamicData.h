@@ -280,6 +280,8 @@ public:
 	// values of the mesh world projection, which are zero while there is none.
 	void setZoneData(std::optional<std::array<float, 3>> const & projectionValues);
 	bool hasZoneData() const;
+	// Leaves the current dungeon as a zone without one does (its template is kept for reuse).
+	void clearDungeon();
 	std::array<float, 3> getZoneProjectionValues() const;
 
 	// The cutscene the world view draws over the screen, with its value; empty until set.

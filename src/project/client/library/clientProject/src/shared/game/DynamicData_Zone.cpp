@@ -138,11 +138,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	releaseAttachedObjects();
 
 	if (dungeonName.isEmpty())
-	{
-		m_previousDungeonTemplate = m_dungeonTemplate;
-		m_dungeonTemplate.reset();
-		setDungeon(nullptr);
-	}
+		clearDungeon();
 	else
 		setupDungeon(dungeonName, spawnLocationId);
 
@@ -162,6 +158,15 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 
 	chooseTip();
 	m_questManager.createGuideArrow();
+}
+
+void DynamicData::clearDungeon()
+{
+	// A second clear must not drop the template kept for the next set-up.
+	if (m_dungeonTemplate)
+		m_previousDungeonTemplate = m_dungeonTemplate;
+	m_dungeonTemplate.reset();
+	setDungeon(nullptr);
 }
 
 void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawnLocationId)

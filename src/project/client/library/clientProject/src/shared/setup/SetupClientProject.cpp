@@ -147,6 +147,7 @@
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/ui/table/PopUpTable.h"
+#include "shared/utility/CharacterCustomization.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
 #include "shared/utility/ClientPlatinumVendorValidator.h"
 #include "shared/utility/ClientTextDisplayWidthValidator.h"
@@ -298,6 +299,8 @@ void SetupClientProject::install()
 	ClientBarkPropertyTemplate::install();
 	ClientUsablePropertyTemplate::install();
 	SessionPreferences::install();
+	// The load window's creation-data requests warm what the creation windows show.
+	CharacterCustomization::installCreationDataPreload();
 
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();

@@ -5,6 +5,7 @@
 
 #include "shared/inventory/WearableTable.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/random/Random.h"
@@ -16,6 +17,37 @@ namespace CharacterCustomizationNamespace
 	{
 		CharacterCreationTable::CustomizationCategories::const_iterator const found = entry.customizationCategories.find(category);
 		return found != entry.customizationCategories.end() ? &found->second : nullptr;
+	}
+
+	// What the load window's requests warm, kept by entry index so the next windows find it cached.
+	class CreationDataPreload : public CharacterCreationTable::CreationDataPreloader
+	{
+	public:
+		void preloadCreationData(int const index) override
+		{
+			if (index < 0 || index >= CharacterCreationTable::getNumberOfEntries())
+				return;
+			Kept & kept = m_kept[index];
+			kept = Kept();
+			CharacterCustomization::preloadAssets(CharacterCreationTable::getEntry(index), kept.itemTemplates, kept.objectTemplates);
+		}
+
+	private:
+		struct Kept
+		{
+			std::vector<std::shared_ptr<ItemTemplate const>> itemTemplates;
+			std::vector<std::shared_ptr<ObjectTemplate const>> objectTemplates;
+		};
+
+		std::map<int, Kept> m_kept;
+	};
+
+	std::unique_ptr<CreationDataPreload> ms_creationDataPreload;
+
+	void removeCreationDataPreload()
+	{
+		CharacterCreationTable::installCreationDataPreloader(nullptr);
+		ms_creationDataPreload.reset();
 	}
 }
 
@@ -67,4 +99,11 @@ void CharacterCustomization::preloadAssets(CharacterCreationTable::Entry const &
 						objectTemplates.push_back(ObjectTemplateList::fetch(objectTemplateName));
 				}
 			}
+}
+
+void CharacterCustomization::installCreationDataPreload()
+{
+	ms_creationDataPreload = std::make_unique<CreationDataPreload>();
+	CharacterCreationTable::installCreationDataPreloader(ms_creationDataPreload.get());
+	ExitChain::add(removeCreationDataPreload, "CharacterCustomization");
 }

@@ -36,6 +36,9 @@ public:
 	// Fetches every option's item templates and the object templates of their wearables, and
 	// keeps them in the lists.
 	static void preloadAssets(CharacterCreationTable::Entry const & entry, std::vector<std::shared_ptr<ItemTemplate const>> & itemTemplates, std::vector<std::shared_ptr<ObjectTemplate const>> & objectTemplates);
+	// Makes the character-creation table's creation-data preload fetch an entry's assets as
+	// above and keep them until that entry is preloaded again or the exit chain runs.
+	static void installCreationDataPreload();
 };
 
 #endif

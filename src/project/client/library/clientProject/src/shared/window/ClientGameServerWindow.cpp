@@ -540,6 +540,7 @@ void ClientGameServerWindow::onGameJoinResponse(GameJoinResponseMessage const & 
 		return;
 	}
 	m_session->setZoneData(std::nullopt);
+	m_session->clearDungeon();
 	transition(new LobbyGameWindow(m_staticData, m_session));
 }
 

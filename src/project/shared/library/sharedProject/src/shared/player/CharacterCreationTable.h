@@ -75,8 +75,8 @@ public:
 	// entries does nothing but warn.
 	static void fetchObjectTemplate(int index);
 
-	// What preloading an entry's creation data does belongs to the character creation
-	// still to come, which installs it (not owned; null uninstalls); until then nothing.
+	// Preloading an entry's creation data is the client's (it installs it; not owned; null
+	// uninstalls); without one nothing happens.
 	class CreationDataPreloader
 	{
 	public:

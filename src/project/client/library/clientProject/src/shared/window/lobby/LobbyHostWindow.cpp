@@ -516,6 +516,7 @@ void LobbyHostWindow::onGameJoinResponse(GameJoinResponseMessage const & message
 		return;
 	if (message.getResult() == 0)
 	{
+		m_session->clearDungeon();
 		transition(new LobbyGameWindow(m_staticData, m_session));
 		return;
 	}
