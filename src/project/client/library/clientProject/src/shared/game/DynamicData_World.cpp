@@ -150,7 +150,7 @@ void DynamicData::updateCameraFlags(float const elapsedSeconds)
 {
 	CameraFlags const previous = m_cameraFlags;
 	m_cameraFlags.clear();
-	// The stand-in graphics' camera is a plain object, which no camera modifier moves.
+	// The null graphics' camera is a plain object, which no camera modifier moves.
 	if (Camera * const camera = dynamic_cast<Camera *>(getCamera().get()))
 		m_clientDataInterface->alterCameraModifiers(*camera, m_cameraFlags, m_sessionContext, elapsedSeconds);
 	if (m_cutscene)

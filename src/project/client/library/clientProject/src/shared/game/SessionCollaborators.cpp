@@ -14,11 +14,12 @@ namespace SessionCollaboratorsNamespace
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
-	// Draws nothing: the camera is a plain object and the notification the base one.
-	class StandInGraphics : public SessionGraphics
+	// The null back end of a session without a graphics world: draws nothing; the camera is a
+	// plain object and the notifications the base ones.
+	class NullGraphics : public SessionGraphics
 	{
 	public:
-		StandInGraphics() : m_camera(std::make_shared<Object>()) {}
+		NullGraphics() : m_camera(std::make_shared<Object>()) {}
 		GraphicsWorld * getGraphicsWorld() override { return nullptr; }
 		ObjectNotification & getObjectNotification() override { return m_notification; }
 		ObjectNotification & getEnvironmentObjectNotification() override { return m_environmentNotification; }
@@ -65,7 +66,7 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 {
 	if (ms_graphicsFactory)
 		return ms_graphicsFactory(name);
-	return std::make_unique<StandInGraphics>();
+	return std::make_unique<NullGraphics>();
 }
 
 SessionGraphics::~SessionGraphics() = default;

@@ -82,14 +82,14 @@ struct GameData
 // The graphics world that draws the session's objects and the game camera on it, reduced to
 // what the session model uses: the notification that puts objects into the graphics world,
 // the camera object and the world's colour value, and the frame the world view draws through
-// the camera. The stand-in draws nothing; it has no graphics world and its camera is a plain
+// the camera. The null one draws nothing; it has no graphics world and its camera is a plain
 // object.
 class SessionGraphics
 {
 public:
 	typedef std::unique_ptr<SessionGraphics> (*Factory)(char const * name);
 
-	// Null restores the stand-in.
+	// A null factory gives sessions the null graphics.
 	static void setFactory(Factory factory);
 	static std::unique_ptr<SessionGraphics> create(char const * name);
 

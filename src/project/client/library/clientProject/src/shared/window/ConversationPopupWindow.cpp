@@ -183,7 +183,7 @@ ConversationPopupWindow::ConversationPopupWindow(std::shared_ptr<GameSettings> c
 	m_requirementsText(),
 	m_camera()
 {
-	// Without a graphics world (the session's stand-in graphics) there is no focus view.
+	// Without a graphics world (the session's null graphics) there is no focus view.
 	if (GraphicsWorld * const graphicsWorld = m_dynamicData->getGraphics().getGraphicsWorld())
 	{
 		m_camera = std::make_shared<HidePlayerCamera>(*graphicsWorld, *m_dynamicData);

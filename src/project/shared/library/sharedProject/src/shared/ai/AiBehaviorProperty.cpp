@@ -26,7 +26,7 @@ uint32 AiBehaviorProperty::getClassPropertyId()
 
 AiBehaviorProperty * AiBehaviorProperty::find(Object & object)
 {
-	// Checked: a stand-in property may carry the class's name.
+	// Checked: a property of another class may carry this id.
 	std::shared_ptr<Property> const property = object.getProperty(cs_aiBehaviorPropertyId);
 	return dynamic_cast<AiBehaviorProperty *>(property.get());
 }

@@ -154,7 +154,7 @@ uint32 PlayerProperty::getPropertyClassId()
 
 PlayerProperty * PlayerProperty::find(Object & object)
 {
-	// Checked: a stand-in property may carry the class's name.
+	// Checked: a property of another class may carry this id.
 	std::shared_ptr<Property> const property = object.getProperty(cs_propertyId);
 	return dynamic_cast<PlayerProperty *>(property.get());
 }
