@@ -1,8 +1,8 @@
 #include "clientTestSupport/ClientEffectFiles.h"
 
-void ClientEffectFiles::addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback)
+void ClientEffectFiles::addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback, uint32 const trackColor, uint32 const trackTextColor)
 {
-	file.form("SETO").chunk("0001").str(name, "name").str(callback, "callback").i32(0, "justification").u32(0xffffffffu, "trackColor").u32(0xff000000u, "trackTextColor").end().end();
+	file.form("SETO").chunk("0001").str(name, "name").str(callback, "callback").i32(0, "justification").u32(trackColor, "trackColor").u32(trackTextColor, "trackTextColor").end().end();
 }
 
 void ClientEffectFiles::addModifier(DataFileBuilder & file, Modifier const & modifier)
@@ -23,7 +23,7 @@ void ClientEffectFiles::addTemplate(DataFileBuilder & file, Track const & track)
 	if (!track.kindForm.empty())
 		file.form(track.kindForm).form(track.kindVersion);
 	file.form("STMP").form("0000");
-	addTrackObject(file, track.name);
+	addTrackObject(file, track.name, std::string(), track.trackColor, track.trackTextColor);
 	file.form("TRCK").form("0000").form("SEMT").form("0000");
 	uint32 const count = track.count < 0 ? static_cast<uint32>(track.modifiers.size()) : static_cast<uint32>(track.count);
 	file.form("MODC").chunk("0000").u32(count).end().end();
@@ -48,6 +48,7 @@ DataFileBuilder ClientEffectFiles::makeFile(Effect const & effect)
 	file.form("OBJT").form("0003").form("PROP");
 	if (effect.propertyTemplate)
 		file.form("DFLT").end();
+	file.append(effect.propertyTemplates);
 	file.end();
 	for (std::string const & child : effect.children)
 		file.form("CHLD").form("0000").chunk("OBJT").str(child).end().end().end();

@@ -41,6 +41,9 @@ namespace ClientEffectFiles
 		std::string kindForm = std::string();
 		std::string kindVersion = "0000";
 		DataFileBuilder kindData = DataFileBuilder();
+		// Each kind sets its own pair; these are the base's.
+		uint32 trackColor = 0xffffffffu;
+		uint32 trackTextColor = 0xff000000u;
 	};
 
 	struct Effect
@@ -55,12 +58,14 @@ namespace ClientEffectFiles
 		std::string decalGroup = "decal_test";
 		// An empty "DFLT" property template embedded in the object part.
 		bool propertyTemplate = false;
+		// More property templates embedded in the object part, after that one.
+		DataFileBuilder propertyTemplates = DataFileBuilder();
 		// The object part's child objects, by object-template name.
 		std::vector<std::string> children;
 	};
 
 	// FORM "SETO" > CHUNK "0001", with the default colours.
-	void addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback = std::string());
+	void addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback = std::string(), uint32 trackColor = 0xffffffffu, uint32 trackTextColor = 0xff000000u);
 	// FORM "SFXM" (inside the kind's own form, if it has one).
 	void addModifier(DataFileBuilder & file, Modifier const & modifier);
 	// FORM "STMP", its modifier track's entries as listed (inside the kind's own form, if it

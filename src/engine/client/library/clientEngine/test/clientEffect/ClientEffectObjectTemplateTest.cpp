@@ -1,7 +1,15 @@
 // ".cef" files: written by hand and read, saved and read again, refused where their versions,
-// kinds or counts are wrong, and the default effect that stands in for a missing one.
+// kinds or counts are wrong, the default effect that stands in for a missing one, and old files
+// whose sound property becomes a sound track.
 #include "ClientEffectTestKit.h"
 
+#include "shared/audio/Audio.h"
+#include "shared/audio/SampleList.h"
+#include "shared/audio/SoundPropertyTemplate.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/clientEffect/ClientEffectLooping.h"
 #include "shared/clientEffect/SubEffectModifier.h"
 #include "shared/clientEffect/SubEffectModifierTrack.h"
@@ -15,6 +23,7 @@
 #include "testSupport/DataFileBuilderWriter.h"
 
 #include <cstdio>
+#include <map>
 
 using namespace ClientEffectTestKit;
 
@@ -54,6 +63,94 @@ namespace ClientEffectObjectTemplateTestNamespace
 		"  late [4 5]",
 		"track hum RecordingSubEffectTemplate",
 		"  buzz [0 3] local",
+	};
+
+	// Silent, with each sample as long as the test says.
+	class TimedAudio : public NullAudio
+	{
+	public:
+		class TimedSampleData : public NullAudio::SampleData
+		{
+		public:
+			TimedSampleData(CrcString const & fileName, float const length) :
+				NullAudio::SampleData(fileName),
+				m_length(length)
+			{
+			}
+
+			float getLength() const override
+			{
+				return m_length;
+			}
+
+		private:
+			float const m_length;
+		};
+
+		std::shared_ptr<Audio::SampleData> createSampleData(CrcString const & fileName) override
+		{
+			std::map<std::string, float>::const_iterator const found = lengths.find(fileName.getStdString());
+			return std::make_shared<TimedSampleData>(fileName, found == lengths.end() ? 1.0f : found->second);
+		}
+
+		std::map<std::string, float> lengths;
+	};
+
+	// Old effects: sound templates, sound property templates naming them, and effects whose
+	// object part names those properties after an empty "DFLT" one.
+	class ClientEffectOldSoundTest : public ClientEffectTest
+	{
+	protected:
+		void SetUp() override
+		{
+			ClientEffectTest::SetUp();
+			m_previous = Audio::setImplementation(&m_audio);
+			SampleList::install();
+			SoundTemplateList::install();
+			SoundTemplate::install();
+			SoundPropertyTemplate::install();
+		}
+
+		void TearDown() override
+		{
+			ClientEffectTest::TearDown();
+			Audio::setImplementation(m_previous);
+		}
+
+		// The samples are written, and last as long as given.
+		void writeSound(std::string const & name, std::vector<std::pair<std::string, float>> const & samples)
+		{
+			DataFileBuilder sound;
+			sound.form("SNDT").form("0002").chunk("TYPE").i8(0).i8(0).i8(0).f32(0.5f).f32(10.0f).end();
+			for (auto const & [sample, length] : samples)
+			{
+				kit.writeFile(sample, "sample");
+				m_audio.lengths[sample] = length;
+				sound.chunk("SAMP").str(sample).f32(1.0f).end();
+			}
+			kit.writeFile(name, sound.end().end().toIff());
+		}
+
+		// A sound property file per name, named in that order by the effect's object part.
+		Effect oldEffect(std::vector<std::string> const & soundNames)
+		{
+			Effect effect;
+			effect.propertyTemplate = true;
+			effect.tracks = {{"glow", {{"fade", 0.5f, 2.0f}}}};
+			for (size_t i = 0; i < soundNames.size(); ++i)
+			{
+				std::string const propertyName = "property/sound/old" + std::to_string(m_properties++) + ".sndp";
+				kit.writeFile(propertyName, DataFileBuilder().form("SNDP").form("0000").chunk("SNDT").str(soundNames[i]).end().end().end().toIff());
+				effect.propertyTemplates.form("NAME").chunk("DATA").str(propertyName).end().end();
+			}
+			return effect;
+		}
+
+		TimedAudio m_audio;
+
+	private:
+		Audio::Implementation * m_previous = nullptr;
+		int m_properties = 0;
 	};
 }
 
@@ -194,6 +291,79 @@ TEST_F(ClientEffectTest, propertyTemplatesOfTheObjectPartAreDroppedAndTheFileIsO
 	EXPECT_EQ(loaded->getNumberOfBasePropertyTemplates(), 0);
 	EXPECT_TRUE(loaded->isOutOfDate());
 	EXPECT_EQ(loaded->getSubEffectTemplates().size(), 1u);
+}
+
+TEST_F(ClientEffectOldSoundTest, theFirstSoundPropertyNamingASoundBecomesASoundTrackOverItsLongestSample)
+{
+	std::string const longName(240, 'w');
+	writeSound("sound/foo/bar.snd", {{"sample/foo/short.ogg", 0.5f}, {"sample/foo/long.ogg", 2.5f}, {"sample/foo/mid.ogg", 1.5f}});
+	writeSound("sound/other.snd", {{"sample/other.ogg", 7.0f}});
+	writeSound("sound/silent.snd", {});
+	writeSound("sound/" + longName + ".snd", {{"sample/long_name.ogg", 3.0f}});
+	struct Case
+	{
+		char const * what;
+		std::vector<std::string> soundNames;
+		std::vector<std::string> added;
+		char const * soundName;
+	};
+	std::vector<Case> const cases = {
+		{"a sound in a folder, then another sound property", {"sound/foo/bar.snd", "sound/other.snd"}, {"range [0 2.5]", "track bar SoundSubEffectTemplate", "  bar_modifier [0 2.5]"}, "sound/foo/bar.snd"},
+		{"a sound property without a sound, then one with a sound", {"", "sound/other.snd"}, {"range [0 2]"}, nullptr},
+		{"a sound without samples", {"sound/silent.snd"}, {"range [0 2]", "track silent SoundSubEffectTemplate", "  silent_modifier [0 0]"}, "sound/silent.snd"},
+		{"a name cut at 255 characters", {"sound/" + longName + ".snd"},
+			{"range [0 3]", "track " + longName + " SoundSubEffectTemplate", "  " + (longName + "_modifier").substr(0, 255) + " [0 3]"}, nullptr},
+	};
+	for (size_t i = 0; i < cases.size(); ++i)
+	{
+		std::shared_ptr<ClientEffectObjectTemplate const> const loaded = load("clienteffect/old" + std::to_string(i) + ".cef", oldEffect(cases[i].soundNames));
+		ASSERT_NE(loaded, nullptr);
+		std::vector<std::string> expected = {"looping 0 kill 0 session 0 zone 0", "reference object/defaultobject.obt decal decal_test"};
+		expected.push_back(cases[i].added[0]);
+		expected.push_back("track glow RecordingSubEffectTemplate");
+		expected.push_back("  fade [0.5 2]");
+		expected.insert(expected.end(), cases[i].added.begin() + 1, cases[i].added.end());
+		EXPECT_EQ(describe(*loaded), expected) << cases[i].what;
+		EXPECT_EQ(loaded->getNumberOfBasePropertyTemplates(), 0) << cases[i].what;
+		EXPECT_TRUE(loaded->isOutOfDate()) << cases[i].what;
+		if (cases[i].soundName)
+		{
+			ASSERT_EQ(loaded->getSubEffectTemplates().size(), 2u);
+			SoundSubEffectTemplate const & sound = dynamic_cast<SoundSubEffectTemplate const &>(*loaded->getSubEffectTemplates()[1]);
+			EXPECT_EQ(sound.getSoundTemplateFileName().getStdString(), cases[i].soundName);
+			ASSERT_NE(sound.getSoundTemplate(), nullptr);
+			EXPECT_EQ(sound.getSoundTemplate()->getName().getStdString(), cases[i].soundName);
+			EXPECT_EQ(sound.getModifierTrack().getModifiers().begin()->second->getTypeName().getStdString(), "SoundSubEffectModifier");
+		}
+	}
+	// Only the object part's own word on the two sound properties of the first two files.
+	EXPECT_EQ(errors.countWarningsContaining("found duplicate base property tag [SNDP]"), 2u);
+	EXPECT_EQ(errors.warningTexts().size(), 2u) << ::testing::PrintToString(errors.warningTexts());
+}
+
+TEST_F(ClientEffectOldSoundTest, aSaveAfterTheConversionWritesTheSoundTrackAndNoPropertyAndReadsBackTheSame)
+{
+	writeSound("sound/foo/bar.snd", {{"sample/foo/short.ogg", 0.5f}, {"sample/foo/long.ogg", 2.5f}});
+	std::shared_ptr<ClientEffectObjectTemplate const> const effect = load("clienteffect/old.cef", oldEffect({"sound/foo/bar.snd"}));
+	ASSERT_NE(effect, nullptr);
+
+	// As written by hand: the file's own track, then the sound track with the sound kind's
+	// colours and its own form, and an empty property form.
+	Effect expected;
+	expected.tracks = {{"glow", {{"fade", 0.5f, 2.0f}}}};
+	DataFileBuilder sound;
+	sound.form("CLNT").chunk("0000").str("sound/foo/bar.snd", "soundTemplateFileName").str("", "hardpoint").end().end();
+	expected.tracks.push_back({"bar", {{"bar_modifier", 0.0f, 2.5f, false, false, "SoundSubEffectModifier"}}, "SoundSubEffectTemplate", -1, "SETS", "0001", sound, 0xff0000ffu, 0xffffff00u});
+	DataFileBuilderWriter writer;
+	effect->save(writer);
+	EXPECT_EQ(writer.getTree().toXml(), ClientEffectFiles::makeFile(expected).toXml());
+
+	kit.writeFile("clienteffect/again.cef", StarterDataKit::makeDataFile([&effect](DataFileWriteInterface & engineWriter) { effect->save(engineWriter); }));
+	std::shared_ptr<ClientEffectObjectTemplate const> const again = fetch("clienteffect/again.cef");
+	ASSERT_NE(again, nullptr);
+	EXPECT_EQ(describe(*again), describe(*effect));
+	EXPECT_FALSE(again->isOutOfDate());
+	EXPECT_EQ(again->getSubEffectTemplates().size(), 2u);
 }
 
 TEST_F(ClientEffectTest, validationWarnsAboutModifiersTheKindMayNotCarryAndAboutPropertyTemplates)

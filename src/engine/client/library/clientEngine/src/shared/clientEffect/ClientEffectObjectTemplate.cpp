@@ -1,21 +1,29 @@
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
 
+#include "shared/audio/SoundPropertyTemplate.h"
+#include "shared/audio/SoundTemplate.h"
 #include "shared/clientEffect/ClientEffectLooping.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
+#include "shared/clientEffect/SubEffectModifier.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/file/FileNameUtilities.h"
 #include "shared/file/FileSystem.h"
 #include "shared/object/ObjectTemplateList.h"
 
 #include <algorithm>
 #include <cfloat>
+#include <string>
 #include <utility>
 
 namespace ClientEffectObjectTemplateNamespace
@@ -28,6 +36,8 @@ namespace ClientEffectObjectTemplateNamespace
 	Tag const cms_clientEffectClassTag = makeTag("SFXC");
 	Tag const cms_clientEffectObjectTag = makeTag("SFXO");
 	Tag const cms_clientEffectInnerTag = makeTag("0000");
+	// The longest name an old sound property's modifier gets.
+	std::string::size_type const cms_maximumModifierNameLength = 255;
 
 	std::shared_ptr<ObjectTemplate const> ms_defaultClientEffect;
 
@@ -181,16 +191,49 @@ void ClientEffectObjectTemplate::loadSubEffectTemplate(DataFileReadInterface & r
 	addSubEffectTemplate(subEffectTemplate);
 }
 
-// Older files played their sound through a sound property; a client effect carries none. The
-// conversion of that property into a sound track comes with the sound property's kind; until
-// then a file naming it stops at the property template list.
+// Older files played their sound through a sound property; a client effect carries none, so
+// the first sound property that names a sound becomes a sound track of its own, with a sound
+// modifier over the sound's longest sample. A save then writes the track and no property.
 void ClientEffectObjectTemplate::dropPropertyTemplates()
 {
 	if (getNumberOfBasePropertyTemplates() == 0)
 		return;
 	setOutOfDate(true);
+	for (int index = 0; index < getNumberOfBasePropertyTemplates(); ++index)
+	{
+		PropertyTemplate const & propertyTemplate = *getBasePropertyTemplate(index);
+		if (propertyTemplate.getBasePropertyTag() != SoundPropertyTemplate::cms_tag)
+			continue;
+		if (SoundPropertyTemplate const * const soundProperty = dynamic_cast<SoundPropertyTemplate const *>(&propertyTemplate))
+			addSoundTrack(*soundProperty);
+		break;
+	}
 	while (getNumberOfBasePropertyTemplates() > 0)
 		removeBasePropertyTemplate(getBasePropertyTemplate(0).get());
+}
+
+void ClientEffectObjectTemplate::addSoundTrack(SoundPropertyTemplate const & soundProperty)
+{
+	CrcString const & soundTemplateName = soundProperty.getSoundTemplateName();
+	if (soundTemplateName.isEmpty())
+		return;
+	std::shared_ptr<SoundTemplate const> const & soundTemplate = soundProperty.getSoundTemplate();
+	float const duration = soundTemplate ? soundTemplate->getMaximumSampleLength() : 1.0f;
+
+	std::shared_ptr<SubEffectTemplate> const track = SubEffectTemplateFactory::create(CrcString(SoundSubEffectTemplate::cms_name));
+	SoundSubEffectTemplate * const soundTrack = dynamic_cast<SoundSubEffectTemplate *>(track.get());
+	if (!soundTrack)
+		return;
+	soundTrack->setSoundTemplateFileName(soundTemplateName);
+	std::string const trackName = FileNameUtilities::getBaseName(soundTemplateName.getStdString());
+	soundTrack->setName(CrcString(trackName));
+	addSubEffectTemplate(track);
+
+	std::shared_ptr<SubEffectModifier> const modifier = SubEffectModifierFactory::create(CrcString(SoundSubEffectModifier::cms_name));
+	if (!modifier)
+		return;
+	modifier->setName(CrcString((trackName + "_modifier").substr(0, cms_maximumModifierNameLength)));
+	track->getModifierTrack().add(modifier, 0.0f, duration);
 }
 
 void ClientEffectObjectTemplate::computeTimeRange()

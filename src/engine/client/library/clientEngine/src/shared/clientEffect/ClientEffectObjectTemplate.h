@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class SoundPropertyTemplate;
 class SubEffectModifier;
 class SubEffectTemplate;
 
@@ -23,7 +24,9 @@ class SubEffectTemplate;
 //   FORM "SFXO" > FORM "0000" > the template's own form
 //
 // A client effect carries no property templates: any that the object part names are dropped
-// as the file is read, and the file counts as out of date. The time range spans every
+// as the file is read, and the file counts as out of date. The first sound property among
+// them that names a sound becomes one more sound track (named after the sound's file, without
+// directory or extension) with a sound modifier "<track>_modifier" over the longest sample. The time range spans every
 // modifier window of every track, and 0.
 class ClientEffectObjectTemplate : public ObjectTemplate
 {
@@ -91,6 +94,7 @@ private:
 	void load(DataFileReadInterface & reader);
 	void loadSubEffectTemplate(DataFileReadInterface & reader);
 	void dropPropertyTemplates();
+	void addSoundTrack(SoundPropertyTemplate const & soundProperty);
 	void computeTimeRange();
 
 	CrcString m_referenceObjectTemplate;

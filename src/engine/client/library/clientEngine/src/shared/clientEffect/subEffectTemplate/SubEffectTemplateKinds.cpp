@@ -686,6 +686,12 @@ CrcString const & SoundSubEffectTemplate::getSoundTemplateFileName() const
 	return m_soundTemplateFileName;
 }
 
+void SoundSubEffectTemplate::setSoundTemplateFileName(CrcString const & soundTemplateFileName)
+{
+	m_soundTemplateFileName = soundTemplateFileName;
+	refresh();
+}
+
 CrcString const & SoundSubEffectTemplate::getHardpoint() const
 {
 	return m_hardpoint;

@@ -262,6 +262,8 @@ public:
 	void validate(CrcString const & context) const override;
 
 	CrcString const & getSoundTemplateFileName() const;
+	// Also fetches the sound template again, as a read does.
+	void setSoundTemplateFileName(CrcString const & soundTemplateFileName);
 	CrcString const & getHardpoint() const;
 	std::shared_ptr<SoundTemplate const> const & getSoundTemplate() const;
 
