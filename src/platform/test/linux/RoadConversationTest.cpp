@@ -1,6 +1,5 @@
 // The road on to conversations: in a dungeon of the kit's default template the zone server
-// creates a talker ahead of the player (the sample character with the kit giver's conversation
-// and a target box). A tap on it sends "ConversationStartMessage"; the server answers with the
+// creates the kit's sample NPC ahead of the player (its target box lets a tap select it). A tap on it sends "ConversationStartMessage"; the server answers with the
 // conversation's line and both responses, which the conversation pop-up shows over the world;
 // a tap on the second response's button sends "ConversationPlayerResponseMessage", and the
 // pop-up asks the heads-up display to close it, which hides it after its delay.
@@ -59,7 +58,7 @@ namespace RoadConversationTestNamespace
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
 			ZoneFrames::zoneSetup(wireTypeId(cms_dungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
 			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
-			ZoneFrames::createObject(cs_talkerId, wireTypeId(cms_talkerTemplate), cms_talkerPosition[0], cms_talkerPosition[1], cms_talkerPosition[2], 3, std::string())};
+			ZoneFrames::createObject(cs_talkerId, wireTypeId(SampleKitFiles::cms_npcObjectTemplateName), cms_talkerPosition[0], cms_talkerPosition[1], cms_talkerPosition[2], 3, std::string())};
 		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
 			return false;
 		WireFrame frame;

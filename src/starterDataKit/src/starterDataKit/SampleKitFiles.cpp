@@ -751,7 +751,7 @@ namespace SampleKitFilesNamespace
 	std::string makeNpcObjectTemplate()
 	{
 		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName,
-			{SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName, SampleKitFiles::cms_npcBarkPropertyName});
+			{SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName, SampleKitFiles::cms_npcBarkPropertyName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
 	// ----------------------------------------------------------------------

@@ -95,14 +95,14 @@ namespace SharedGameKitFilesNamespace
 
 namespace SharedGameKitFilesNamespace
 {
-	// An ability effect of version "0017" without category, statistics or actions.
-	std::string makeAbilityEffect(float const duration, char const * const stackType)
+	// An ability effect of version "0017" without statistics or actions.
+	std::string makeAbilityEffect(float const duration, char const * const stackType, char const * const category = "")
 	{
-		return StarterDataKit::makeDataFile([duration, stackType](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([duration, stackType, category](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("_AET"));
 			writer.insertForm(makeTag("0017"));
 			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("", "Category");
+			writer.writeString(category, "Category");
 			writer.writeFloat(duration, "Duration");
 			writer.writeFloat(0.0f, "TickDuration");
 			writer.writeFloat(-1.0f, "Damage Until Cancel (-1 = never)");
@@ -722,6 +722,15 @@ std::string SharedGameKitFiles::makePowerupTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("POWE"));
 		writer.insertForm(makeTag("0000"));
+		for (auto const & [name, effect] : {std::pair{cms_redFlagPowerupName, cms_redFlagAbilityEffectName}, std::pair{cms_blueFlagPowerupName, cms_blueFlagAbilityEffectName}})
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "name");
+			writer.writeString(effect, "abilityEffect");
+			// No object template: the zone server shows the flag.
+			writer.writeString("", "objectTemplate");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -911,7 +920,7 @@ std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("AECT"));
 		writer.insertChunk(makeTag("0000"));
-		for (char const * const name : {"stun", "slow", "poison", "_game_instance_ignore_level_requirement"})
+		for (char const * const name : {"stun", "slow", "poison", "flag", "_game_instance_ignore_level_requirement"})
 			writer.writeString(name, "AbilityEffectCategory");
 		writer.exitChunk();
 		writer.exitForm();
@@ -1100,6 +1109,12 @@ std::string SharedGameKitFiles::makeReviveAbilityEffect()
 std::string SharedGameKitFiles::makeRevengeAbilityEffect()
 {
 	return makeAbilityEffect(10.0f, "ST_replaceIfExistsByName");
+}
+
+// Held until the carrier drops or scores it; one at a time, so a second flag is ignored.
+std::string SharedGameKitFiles::makeFlagAbilityEffect()
+{
+	return makeAbilityEffect(-1.0f, "ST_ignoreIfExistsByName", "flag");
 }
 
 // What the graph's own save writes for a graph of one idle state: every form and chunk, even

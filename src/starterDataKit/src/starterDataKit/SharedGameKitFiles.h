@@ -20,7 +20,7 @@
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
 // table of its header alone; the default motion template (the sample player walks by it) and
 // the default scripted motion (six curves without points); the default death effect and kill
-// credit, and a power-up table without power-ups; the statistic table and the
+// credit, and a power-up table of the two capture-the-flag flags; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
 // line), the default AI behaviour graph (one idle state) and one usable condition category; one loot category, the default loot and level loot tables, deferred loot switched off, the default item pack; a few ability effect categories and ability timers; the default skill.
 namespace SharedGameKitFiles
@@ -91,6 +91,12 @@ namespace SharedGameKitFiles
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
 	char const * const cms_reviveAbilityEffectName = "abilityeffect/system/revive.aet";
 	char const * const cms_revengeAbilityEffectName = "abilityeffect/system/revenge.aet";
+	// The two capture-the-flag flags: power-ups of the power-up table, each giving its effect
+	// of the "flag" category.
+	char const * const cms_redFlagPowerupName = "red_flag";
+	char const * const cms_blueFlagPowerupName = "blue_flag";
+	char const * const cms_redFlagAbilityEffectName = "abilityeffect/system/flag_red.aet";
+	char const * const cms_blueFlagAbilityEffectName = "abilityeffect/system/flag_blue.aet";
 	char const * const cms_defaultSkillName = "skill/default.skl";
 
 	std::string makeConfiguration();
@@ -137,7 +143,7 @@ namespace SharedGameKitFiles
 	std::string makeDeathEffectTemplate();
 	// Version "0001", both flags clear.
 	std::string makeKillCreditTemplate();
-	// No power-up.
+	// The two flags, each with its effect and no object template.
 	std::string makePowerupTable();
 	std::string makeWearableTable();
 	// Version "0001" with the built-in prefix and display names.
@@ -192,6 +198,8 @@ namespace SharedGameKitFiles
 	std::string makeDeathAbilityEffect();
 	std::string makeReviveAbilityEffect();
 	std::string makeRevengeAbilityEffect();
+	// Either flag's effect: category "flag", held until removed.
+	std::string makeFlagAbilityEffect();
 	// A "0007" skill of one passive rank without an effect, with a passive description.
 	std::string makeDefaultSkill();
 }

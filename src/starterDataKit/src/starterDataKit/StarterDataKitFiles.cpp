@@ -346,6 +346,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_deathAbilityEffectName, &SharedGameKitFiles::makeDeathAbilityEffect},
 		{SharedGameKitFiles::cms_reviveAbilityEffectName, &SharedGameKitFiles::makeReviveAbilityEffect},
 		{SharedGameKitFiles::cms_revengeAbilityEffectName, &SharedGameKitFiles::makeRevengeAbilityEffect},
+		{SharedGameKitFiles::cms_redFlagAbilityEffectName, &SharedGameKitFiles::makeFlagAbilityEffect},
+		{SharedGameKitFiles::cms_blueFlagAbilityEffectName, &SharedGameKitFiles::makeFlagAbilityEffect},
 		{SharedGameKitFiles::cms_defaultSkillName, &SharedGameKitFiles::makeDefaultSkill},
 		{StoreKitFiles::cms_defaultItemSetName, &StoreKitFiles::makeDefaultItemSet},
 		{StoreKitFiles::cms_itemSetTableName, &StoreKitFiles::makeItemSetTable},

@@ -35,6 +35,8 @@
 #include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
+#include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
@@ -52,6 +54,7 @@
 #include "shared/player/ClassTable.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/powerup/PowerupTable.h"
 #include "shared/store/VendorList.h"
 
 #include "shared/SetupLoginProtocol.h"
@@ -411,6 +414,18 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 	InitializeChain::run();
 	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
 		ProjectInitializeChain::runEntry(index);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+
+	// Each flag is a power-up giving its effect of the "flag" category, which thereby
+	// validates without a warning.
+	for (auto const & [name, effect] : {std::pair{SharedGameKitFiles::cms_redFlagPowerupName, SharedGameKitFiles::cms_redFlagAbilityEffectName}, std::pair{SharedGameKitFiles::cms_blueFlagPowerupName, SharedGameKitFiles::cms_blueFlagAbilityEffectName}})
+	{
+		EXPECT_EQ(PowerupTable::getPowerup(CrcString(name)).m_abilityEffectTemplateName, CrcString(effect)) << name;
+		std::shared_ptr<AbilityEffectTemplate const> const flag = AbilityEffectTemplateList::fetch(CrcString(effect));
+		ASSERT_TRUE(flag) << effect;
+		EXPECT_EQ(flag->getCategory(), CrcString("flag")) << effect;
+		flag->validate();
+	}
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 
 	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/tutorial.dng").getCrc()));
