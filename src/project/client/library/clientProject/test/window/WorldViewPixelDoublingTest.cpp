@@ -4,16 +4,12 @@
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/window/GameWindow.h"
 
-#include "opengl_ff/OpenGl_FF.h"
-#include "shared/core/CallChain.h"
 #include "shared/graphics/GraphicsWorld.h"
-#include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/RenderTarget.h"
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/math/Math.h"
 
 #include "clientTestSupport/ColoredQuadAppearance.h"
-#include "clientTestSupport/SurfacelessGl.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +33,8 @@ namespace WorldViewPixelDoublingTestNamespace
 	protected:
 		void beforeModel() override
 		{
-			std::string error;
-			ASSERT_TRUE(m_gl.create(error)) << error;
-			m_screenWidth = Os::getScreenWidth();
-			m_screenHeight = Os::getScreenHeight();
-			Os::setScreenSize(cs_doublingWidth, cs_doublingHeight);
+			m_screen.start();
 			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
-			GraphicsInstalls::installWorldDrawing();
-			// The chain ran before the shaders came: it runs again for their built-in ones.
-			InitializeChain::run();
 		}
 
 		void SetUp() override
@@ -75,26 +62,15 @@ namespace WorldViewPixelDoublingTestNamespace
 			GameWindow::setPixelDoubleEnabled(false);
 			WorldViewSessionFixture::TearDown();
 			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-			Os::setScreenSize(m_screenWidth, m_screenHeight);
+			m_screen.stop();
 		}
 
 		Picture drawWindow()
 		{
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cs_doublingWidth, cs_doublingHeight));
-			m_window->draw(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			return m_gl.readBack();
+			return m_screen.draw([this](RenderInterface & renderInterface) { m_window->draw(renderInterface); });
 		}
 
-		SurfacelessGl m_gl{cs_doublingWidth, cs_doublingHeight};
-		int m_screenWidth = 0;
-		int m_screenHeight = 0;
-		std::unique_ptr<OpenGl_FF> m_renderer;
+		GlScreen m_screen{cs_doublingWidth, cs_doublingHeight};
 		GameCamera * m_camera = nullptr;
 		std::shared_ptr<Object> m_square;
 	};
