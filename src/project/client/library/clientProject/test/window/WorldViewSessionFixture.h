@@ -40,7 +40,12 @@
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/window/HudWindow.h"
 
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/core/CallChain.h"
+#include "shared/graphics/RenderInterface.h"
+
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/SurfacelessGl.h"
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/IgnoringDebugRenderer.h"
 #include "clientTestSupport/HandMadeFont.h"
@@ -86,6 +91,55 @@ namespace WorldViewSessionFixtureNamespace
 		Graphics::popViewport();
 		Graphics::endScene();
 	}
+
+	// Mesa's surfaceless context and the GL back end over a screen of its size, started before
+	// the session model is made and stopped after it goes; the screen's size is given back.
+	struct GlScreen
+	{
+		GlScreen(int const width, int const height) :
+			gl(width, height)
+		{
+		}
+
+		void start()
+		{
+			std::string error;
+			ASSERT_TRUE(gl.create(error)) << error;
+			screenWidth = Os::getScreenWidth();
+			screenHeight = Os::getScreenHeight();
+			Os::setScreenSize(gl.getWidth(), gl.getHeight());
+			renderer = std::make_unique<OpenGl_FF>(gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			// The chain ran before the shaders came: it runs again for their built-in ones.
+			InitializeChain::run();
+		}
+
+		void stop()
+		{
+			renderer.reset();
+			Os::setScreenSize(screenWidth, screenHeight);
+		}
+
+		// One frame over the whole screen, read back.
+		template <typename Draw>
+		Picture draw(Draw const & drawFrame)
+		{
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, gl.getWidth(), gl.getHeight()));
+			drawFrame(renderInterface);
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return gl.readBack();
+		}
+
+		SurfacelessGl gl;
+		int screenWidth = 0;
+		int screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> renderer;
+	};
 
 	// Every zone type's free entry: the yaw fixed, 0.5 degrees per pixel of yaw and 0.2 of
 	// pitch (between 15 and 70), zoom from 6 to 20 at 0.05 per unit, no chase turning.

@@ -858,16 +858,7 @@ namespace WorldViewTargetingTestNamespace
 		void beforeModel() override
 		{
 			WorldViewTargetingFixture::beforeModel();
-			std::string error;
-			ASSERT_TRUE(m_gl.create(error)) << error;
-			m_screenWidth = Os::getScreenWidth();
-			m_screenHeight = Os::getScreenHeight();
-			Os::setScreenSize(cs_pictureSize, cs_pictureSize);
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
-			GraphicsInstalls::installWorldDrawing();
-			// The chain ran before the shaders came: it runs again for their built-in ones.
-			InitializeChain::run();
+			m_screen.start();
 			m_world = std::make_shared<GraphicsWorld>("minimap picture");
 			m_camera = std::make_shared<GraphicsWorldCamera>(*m_world);
 			m_camera->addToWorld();
@@ -886,29 +877,20 @@ namespace WorldViewTargetingTestNamespace
 			m_camera.reset();
 			m_world.reset();
 			WorldViewTargetingFixture::TearDown();
-			m_renderer.reset();
-			Os::setScreenSize(m_screenWidth, m_screenHeight);
+			m_screen.stop();
 		}
 
 		Picture drawMinimap(ClientGameServerWindow::MinimapDrawCommand & command)
 		{
 			std::shared_ptr<ClientGameServerWindow::MinimapDrawCommand> const shared(&command, [](ClientGameServerWindow::MinimapDrawCommand *) {});
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cs_pictureSize, cs_pictureSize));
-			renderInterface.clearViewport(PackedArgb::black);
-			m_camera->render(renderInterface);
-			renderInterface.executeDrawCommand(shared);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			return m_gl.readBack();
+			return m_screen.draw([this, &shared](RenderInterface & renderInterface) {
+				renderInterface.clearViewport(PackedArgb::black);
+				m_camera->render(renderInterface);
+				renderInterface.executeDrawCommand(shared);
+			});
 		}
 
-		SurfacelessGl m_gl{cs_pictureSize, cs_pictureSize};
-		int m_screenWidth = 0;
-		int m_screenHeight = 0;
-		std::unique_ptr<OpenGl_FF> m_renderer;
+		GlScreen m_screen{cs_pictureSize, cs_pictureSize};
 		std::shared_ptr<GraphicsWorld> m_world;
 		std::shared_ptr<GraphicsWorldCamera> m_camera;
 	};

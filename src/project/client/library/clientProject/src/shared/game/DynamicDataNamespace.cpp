@@ -1,4 +1,5 @@
 #include "shared/game/DynamicDataNamespace.h"
+#include "shared/core/GameCamera.h"
 #include "shared/window/GameWindow.h"
 
 #include "shared/graphics/Fog.h"
@@ -96,7 +97,7 @@ std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
 
 WorldGraphics::WorldGraphics(char const * const name) :
 	m_graphicsWorld(std::make_shared<GraphicsWorld>(name)),
-	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
+	m_camera(std::make_shared<GameCamera>(*m_graphicsWorld)),
 	m_cameraObject(m_camera)
 {
 }

@@ -4,6 +4,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/object/ObjectNotification.h"
 
+class GameCamera;
 class GraphicsWorld;
 class GraphicsWorldCamera;
 class WorldObjectNotification;
@@ -34,7 +35,7 @@ namespace DynamicDataNamespace
 		size_t m_largestSize = 0;
 	};
 
-	// The session's graphics world and its camera, which the client game's set-up puts in
+	// The session's graphics world and its game camera, which the client game's set-up puts in
 	// place of the stand-in.
 	class WorldGraphics : public SessionGraphics
 	{
@@ -62,7 +63,7 @@ namespace DynamicDataNamespace
 
 	private:
 		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
-		std::shared_ptr<GraphicsWorldCamera> const m_camera;
+		std::shared_ptr<GameCamera> const m_camera;
 		std::shared_ptr<Object> const m_cameraObject;
 	};
 

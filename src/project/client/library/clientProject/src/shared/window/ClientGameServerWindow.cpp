@@ -1,5 +1,6 @@
 #include "shared/window/ClientGameServerWindow.h"
 
+#include "shared/core/GameCamera.h"
 #include "shared/core/GameSettings.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/DynamicData.h"
@@ -427,7 +428,20 @@ void ClientGameServerWindow::drawTouchOverlay() const
 
 void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)
 {
-	renderInterface.clearViewport(true, m_session->getClearColor(), true, 1.0f, true, 0);
+	// With pixel doubling the world and its overlays go to the camera's half-size target,
+	// blitted over the screen before the screen overlay.
+	GameCamera * const gameCamera = dynamic_cast<GameCamera *>(m_session->getCamera().get());
+	PackedArgb clearColor = m_session->getClearColor();
+	if (gameCamera)
+	{
+		gameCamera->setRenderToTexture(GameWindow::getPixelDoubleEnabled());
+		gameCamera->pushRenderTarget(renderInterface);
+		// The blit blends by the target's alpha, and nothing else clears the screen: an
+		// opaque background keeps the last frame from showing through.
+		if (gameCamera->isRenderingToTexture())
+			clearColor = PackedArgb(255, clearColor.getR(), clearColor.getG(), clearColor.getB());
+	}
+	renderInterface.clearViewport(true, clearColor, true, 1.0f, true, 0);
 	m_session->getGraphics().render(renderInterface);
 	drawTargetLine(renderInterface);
 	std::shared_ptr<Object> const & player = m_session->getPlayer();
@@ -444,6 +458,8 @@ void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)
 		if (ms_worldViewKeys.visibilityGraph)
 			collision->drawVisibilityGraph(radius);
 	}
+	if (gameCamera)
+		gameCamera->popRenderTargetAndDraw(renderInterface);
 	if (std::shared_ptr<Cutscene const> const & overlay = m_session->getScreenOverlay())
 		CutsceneHelper::render(renderInterface, *overlay, m_session->getScreenOverlayValue());
 }
