@@ -6,6 +6,7 @@
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/time/Timestamp.h"
+#include "shared/userInterface/IsAdminQuery.h"
 #include "shared/userInterface/UiParameterTable.h"
 
 using namespace SessionTestKitNamespace;
@@ -39,6 +40,18 @@ namespace SessionAccountTestNamespace
 			result.push_back(entry.getName());
 		return result;
 	}
+
+	// Answers "IsAdminQuery" with true while it lives: the ad network starts for an
+	// administrator whatever the configuration's ad switch says.
+	class Administrator
+	{
+	public:
+		Administrator() { IsAdminQuery::get().subscribe(UiParameterTable::getLocalEventContext(), this, &Administrator::isAdmin); }
+		~Administrator() { IsAdminQuery::get().unsubscribe(UiParameterTable::getLocalEventContext(), this, &Administrator::isAdmin); }
+		Administrator(Administrator const &) = delete;
+		Administrator & operator=(Administrator const &) = delete;
+		bool isAdmin() { return true; }
+	};
 
 	UniqueId const cs_account("{00000000-0000-0000-0000-0000000000aa}");
 	UniqueId const cs_ann("{00000000-0000-0000-0000-000000000001}");
@@ -138,6 +151,7 @@ TEST_F(SessionTopicsFixture, theStashKeepsValidItemsInOrderAndAnItemOfItsTemplat
 
 TEST_F(SessionTopicsFixture, aCharacterListReachesTheSavedAccountDataAndStartsTheAdNetworkWithTheIds)
 {
+	Administrator const administrator;
 	ASSERT_TRUE(NativeX::isEnabled());
 	// The facade starts the network once per pair of ids in a process: another pair first.
 	NativeX::start("{earlier-account}", "{earlier-character}");
