@@ -124,6 +124,22 @@ TEST_F(MissionProgressHelperTest, theChoiceCountsTheMissionRewardForTheIteration
 	EXPECT_EQ(makeHelper(addRecord(cs_hunt, "hunt", 2)).getTypeVerb(), "Hunting");
 }
 
+// The progress text is kept between asks, and follows the record's count at once.
+TEST_F(MissionProgressHelperTest, theProgressTextFollowsTheRecordsIterations)
+{
+	MissionFile file;
+	file.iterations = 3;
+	writeMission(cs_hunt, file);
+	std::shared_ptr<MissionProgress> const record = addRecord(cs_hunt, "hunt", 1);
+	MissionProgressHelper helper = makeHelper(record);
+	EXPECT_EQ(helper.getProgressPercentageText(), "33%");
+	for (auto const & [completed, text] : std::vector<std::pair<int32, std::string>>{{2, "67%"}, {0, "0%"}, {3, "100%"}})
+	{
+		record->set(completed, record->getState(), record->getIterationChoiceIndex(), record->getTimerStart(), record->getLootItemCrc());
+		EXPECT_EQ(helper.getProgressPercentageText(), text) << completed;
+	}
+}
+
 // The player's level and action points are read once a frame: a change shows from the next
 // frame on.
 TEST_F(MissionProgressHelperTest, thePlayersLevelAndActionPointsShowFromTheNextFrame)

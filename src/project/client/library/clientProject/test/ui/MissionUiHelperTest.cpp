@@ -252,6 +252,32 @@ TEST_F(MissionUiHelperTest, aListedMissionNamedLikeAnIndexIsFoundByItsName)
 	EXPECT_EQ(hud.getString(CrcString("mission|missionName_1")), "Gamma");
 }
 
+// Labels are kept in places chosen by their CRCs' low bits, a few places a CRC; five labels of
+// the same low bits make the last take an earlier one's place, where it must find its own row.
+TEST_F(MissionUiHelperTest, aLabelTakingAnothersPlaceAnswersItsOwnRow)
+{
+	HudWindow & hud = openHud();
+	// The tails read as indexes up to the first other character: "0x..." the first row, "1x..."
+	// the second.
+	auto const lowBits = [](std::string const & label) { return CrcString(label).getCrc() & 0xffffu; };
+	std::vector<std::string> firstRows = {"mission|missionName_0x0"};
+	uint32 const bits = lowBits(firstRows.front());
+	for (int tail = 1; firstRows.size() < 4; ++tail)
+		if (std::string const label = "mission|missionName_0x" + std::to_string(tail); lowBits(label) == bits)
+			firstRows.push_back(label);
+	std::string secondRow;
+	for (int tail = 0; secondRow.empty(); ++tail)
+		if (std::string const label = "mission|missionName_1x" + std::to_string(tail); lowBits(label) == bits)
+			secondRow = label;
+
+	for (std::string const & label : firstRows)
+		EXPECT_EQ(hud.getString(CrcString(label)), "Alpha") << label;
+	EXPECT_EQ(hud.getString(CrcString(secondRow)), "Gamma");
+	for (std::string const & label : firstRows)
+		EXPECT_EQ(hud.getString(CrcString(label)), "Alpha") << label;
+	EXPECT_EQ(hud.getString(CrcString(secondRow)), "Gamma");
+}
+
 TEST_F(MissionUiHelperTest, aHudStartSendsTheRequestInTheSameFrameOnlyWithAccessAndOtherwiseRestoresTheMusic)
 {
 	HudWindow & hud = openHud();

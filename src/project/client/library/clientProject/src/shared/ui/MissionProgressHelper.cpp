@@ -398,7 +398,8 @@ MissionProgressHelper::MissionProgressHelper(std::shared_ptr<MissionProgress> co
 	m_icon(),
 	m_typeBackground(),
 	m_percentageText(),
-	m_percentageRatio(0.0f),
+	m_percentageCompleted(0),
+	m_percentageRequired(0),
 	m_missionItemRewardIcon(),
 	m_missionItemRewardName(),
 	m_iterationActivationEffect(),
@@ -658,14 +659,18 @@ float MissionProgressHelper::getProgressRatio() const
 
 std::string const & MissionProgressHelper::getProgressPercentageText()
 {
-	// Pages ask every frame; the text is made again only when the ratio moved.
-	float const ratio = getProgressRatio();
-	if (m_percentageText.empty() || ratio != m_percentageRatio)
+	// Pages ask every frame; the text is made again only when the counts it comes from moved
+	// (without a template it reads as none of one done: 0).
+	MissionTemplate const * const missionTemplate = getTemplate();
+	int32 const completed = missionTemplate ? m_progress->getNumberOfIterationsCompleted() : 0;
+	int32 const required = missionTemplate ? missionTemplate->getNumberOfIterations() : 1;
+	if (m_percentageText.empty() || completed != m_percentageCompleted || required != m_percentageRequired)
 	{
 		char text[32];
-		std::snprintf(text, sizeof(text), "%.0f%%", static_cast<double>(ratio) * 100.0);
+		std::snprintf(text, sizeof(text), "%.0f%%", static_cast<double>(getProgressRatio()) * 100.0);
 		m_percentageText = text;
-		m_percentageRatio = ratio;
+		m_percentageCompleted = completed;
+		m_percentageRequired = required;
 	}
 	return m_percentageText;
 }

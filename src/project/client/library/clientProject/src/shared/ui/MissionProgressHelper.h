@@ -211,7 +211,8 @@ private:
 	std::shared_ptr<Icon const> m_icon;
 	std::shared_ptr<Icon const> m_typeBackground;
 	std::string m_percentageText;
-	float m_percentageRatio;
+	int32 m_percentageCompleted;
+	int32 m_percentageRequired;
 	std::shared_ptr<Icon const> m_missionItemRewardIcon;
 	std::string m_missionItemRewardName;
 	std::shared_ptr<ObjectTemplate const> m_iterationActivationEffect;

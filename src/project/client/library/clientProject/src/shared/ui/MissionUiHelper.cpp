@@ -155,6 +155,8 @@ namespace MissionUiHelperNamespace
 		C_deselect,
 		C_lootItemSelect
 	};
+	// A label's place holds its kind, key and answer in a byte each.
+	static_assert(C_lootItemSelect <= 255 && MK_none <= 255 && Y_lootSelect <= 255);
 }
 
 using namespace MissionUiHelperNamespace;
@@ -169,18 +171,13 @@ struct MissionUiLabelDefinition
 	bool family;
 };
 
-// What a label asks: its kind, how its key reads and which answer it gives. The fields every
-// request reads come first.
+// What a label asks: its kind, how its key reads and which answer it gives, with its keys.
 struct MissionUiHelper::ParsedLabel
 {
-	// The definition's kind, key and answer, copied so that a request reads the parse alone.
+	// The definition's kind, key and answer (its place holds them too).
 	MissionLabelKind kind = MK_none;
 	MissionLabelKey key = Y_none;
 	MissionLabelOp op = M_end;
-	// The mission a mission key found, for the list it was found in: pages ask the same rows
-	// every frame, and the list changes far less often.
-	mutable uint64 keyedList = 0;
-	mutable MissionProgressHelper * keyedHelper = nullptr;
 	// A mission key: the tail as a list index (and as a name below).
 	int32 keyIndex = -1;
 	// A choice or loot key.
@@ -196,6 +193,10 @@ struct MissionUiHelper::ParsedLabel
 namespace MissionUiHelperNamespace
 {
 	char const * const cs_domain = "mission|";
+	// Every remembered label begins with the domain, a word long: its place holds the rest.
+	size_t const cs_domainSize = 8;
+	static_assert(std::char_traits<char>::length("mission|") == cs_domainSize);
+	uint64_t const cs_domainWord = UiHelperLabels::wordAt(cs_domain);
 	CrcString const cs_listControl("mission_arc_list");
 	char const * const cs_choiceWarning = "mission ui param '%s' has bad format, expected %schoice";
 	char const * const cs_lootWarning = "mission ui param '%s' has bad format, expected %srarity:choice:item";
@@ -475,7 +476,7 @@ namespace MissionUiHelperNamespace
 	bool choiceHasTimer(MissionProgressHelper const & helper, int32 const choice)
 	{
 		std::shared_ptr<MissionProgress> const & progress = helper.getProgress();
-		std::shared_ptr<MissionTemplate const> const missionTemplate = progress ? progress->getMissionTemplate() : nullptr;
+		MissionTemplate const * const missionTemplate = progress ? progress->getMissionTemplate().get() : nullptr;
 		return missionTemplate && missionTemplate->getIterationChoice(choice).getDuration().getTotalSeconds() > 0;
 	}
 }
@@ -505,6 +506,7 @@ MissionUiHelper::MissionUiHelper(std::shared_ptr<GameSettings> const & staticDat
 	m_activatingHelper(),
 	m_activatingChoice(-1),
 	m_parsed(cs_parsedSlots),
+	m_parsedLabels(cs_parsedSlots),
 	m_text()
 {
 	if (!m_session)
@@ -577,24 +579,32 @@ Object * MissionUiHelper::getPlayer() const
 
 // ----------------------------------------------------------------------
 
-[[gnu::always_inline]] inline bool MissionUiHelper::holds(ParsedSlot const & slot, CrcString const & label)
+[[gnu::always_inline]] inline bool MissionUiHelper::holds(ParsedSlot const & slot, CrcString const & label) const
 {
 	std::string const & text = label.getStdString();
-	return slot.label && slot.crc == label.getCrc() && slot.size == text.size()
-		&& UiHelperLabels::isSameBytes(slot.size <= cms_inlineText ? slot.text : slot.label->text.data(), text.data(), text.size());
+	if (slot.crc != label.getCrc() || slot.size != text.size() || !slot.used || UiHelperLabels::wordAt(text.data()) != cs_domainWord)
+		return false;
+	size_t const tailSize = text.size() - cs_domainSize;
+	char const * const kept = tailSize <= cms_inlineTail ? slot.tail : details(slot).text.data() + cs_domainSize;
+	return UiHelperLabels::isSameBytes(kept, text.data() + cs_domainSize, tailSize);
+}
+
+MissionUiHelper::ParsedLabel const & MissionUiHelper::details(ParsedSlot const & slot) const
+{
+	return *m_parsedLabels[static_cast<size_t>(&slot - m_parsed.data())];
 }
 
 // A label in its CRC's own place, as most are, is found in line: every label of a page asks
 // this every frame.
-[[gnu::always_inline]] inline MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & label)
+[[gnu::always_inline]] inline MissionUiHelper::ParsedSlot * MissionUiHelper::parse(CrcString const & label)
 {
-	ParsedSlot const & slot = m_parsed[label.getCrc() & (cs_parsedSlots - 1)];
+	ParsedSlot & slot = m_parsed[label.getCrc() & (cs_parsedSlots - 1)];
 	if (holds(slot, label))
-		return slot.label.get();
+		return &slot;
 	return parseElsewhere(label);
 }
 
-MissionUiHelper::ParsedLabel const * MissionUiHelper::parseElsewhere(CrcString const & label)
+MissionUiHelper::ParsedSlot * MissionUiHelper::parseElsewhere(CrcString const & label)
 {
 	std::string const & text = label.getStdString();
 	// Only labels of the domain are remembered.
@@ -603,16 +613,16 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parseElsewhere(CrcString c
 	size_t place = home;
 	for (size_t probe = 0; probe < cs_parsedProbes; ++probe)
 	{
-		ParsedSlot const & slot = m_parsed[(home + probe) & (cs_parsedSlots - 1)];
-		if (!slot.label)
+		ParsedSlot & slot = m_parsed[(home + probe) & (cs_parsedSlots - 1)];
+		if (!slot.used)
 		{
 			place = (home + probe) & (cs_parsedSlots - 1);
 			break;
 		}
 		if (holds(slot, label))
-			return slot.label.get();
+			return &slot;
 	}
-	if (text.compare(0, 8, cs_domain) != 0)
+	if (text.compare(0, cs_domainSize, cs_domain) != 0)
 		return nullptr;
 
 	MissionDefinitions & all = missionDefinitions();
@@ -690,14 +700,20 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parseElsewhere(CrcString c
 		}
 	}
 
-	ParsedLabel const * const result = parsed.get();
+	// A new place throughout: nothing of the label it may replace holds for this one.
 	ParsedSlot & slot = m_parsed[place];
+	slot = ParsedSlot();
 	slot.crc = crc;
-	slot.size = text.size();
-	slot.label = std::move(parsed);
-	if (text.size() <= cms_inlineText)
-		std::memcpy(slot.text, text.data(), text.size());
-	return result;
+	slot.size = static_cast<uint32>(text.size());
+	slot.kind = static_cast<uint8>(parsed->kind);
+	slot.key = static_cast<uint8>(parsed->key);
+	slot.op = static_cast<uint8>(parsed->op);
+	slot.used = true;
+	size_t const tailSize = text.size() - cs_domainSize;
+	if (tailSize <= cms_inlineTail)
+		std::memcpy(slot.tail, text.data() + cs_domainSize, tailSize);
+	m_parsedLabels[place] = std::move(parsed);
+	return &slot;
 }
 
 MissionProgressHelper * MissionUiHelper::findListed(CrcString const & tag) const
@@ -709,11 +725,14 @@ MissionProgressHelper * MissionUiHelper::findListed(CrcString const & tag) const
 }
 
 // In line: the rows of a page ask it for every label.
-[[gnu::always_inline]] inline MissionProgressHelper & MissionUiHelper::keyed(ParsedLabel const & parsed) const
+[[gnu::always_inline]] inline MissionProgressHelper & MissionUiHelper::keyed(ParsedSlot & slot) const
 {
-	if (parsed.keyedList == m_listVersion)
-		return *parsed.keyedHelper;
-	return findKeyed(parsed);
+	if (slot.keyedList != m_listVersion)
+	{
+		slot.keyedHelper = &findKeyed(details(slot));
+		slot.keyedList = m_listVersion;
+	}
+	return *slot.keyedHelper;
 }
 
 MissionProgressHelper & MissionUiHelper::findKeyed(ParsedLabel const & parsed) const
@@ -721,8 +740,6 @@ MissionProgressHelper & MissionUiHelper::findKeyed(ParsedLabel const & parsed) c
 	MissionProgressHelper * found = findListed(parsed.keyName);
 	if (!found)
 		found = parsed.keyIndex >= 0 && static_cast<size_t>(parsed.keyIndex) < m_missions.size() ? m_missions[static_cast<size_t>(parsed.keyIndex)].get() : &emptyMissionHelper(1);
-	parsed.keyedList = m_listVersion;
-	parsed.keyedHelper = found;
 	return *found;
 }
 
@@ -744,9 +761,9 @@ MissionProgressHelper & MissionUiHelper::getDungeonMissionHelper() const
 	return listed ? *listed : emptyMissionHelper(2);
 }
 
-bool MissionUiHelper::ownsLootItem(MissionProgressHelper & helper, ParsedLabel const & parsed) const
+bool MissionUiHelper::ownsLootItem(MissionProgressHelper & helper, int32 const choice, CrcString const & rarity, int32 const item) const
 {
-	MissionProgressHelper::LootItemEntry const & entry = helper.getIterationChoice(parsed.choice).getLootItem(parsed.rarity, parsed.item);
+	MissionProgressHelper::LootItemEntry const & entry = helper.getIterationChoice(choice).getLootItem(rarity, item);
 	return m_session && entry.getItem() && m_session->ownsItemTemplate(entry.getItem());
 }
 
@@ -754,40 +771,33 @@ bool MissionUiHelper::ownsLootItem(MissionProgressHelper & helper, ParsedLabel c
 
 bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_boolean)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_boolean)
 		return false;
-	MissionLabelOp const op = parsed->op;
+	MissionLabelOp const op = static_cast<MissionLabelOp>(slot->op);
 	if (op < M_end)
 	{
-		out = mirrorBoolean(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = mirrorBoolean(op, slot->key == Y_selected ? getSelectedHelper() : keyed(*slot));
 		return true;
 	}
+	ParsedLabel const * const parsed = &details(*slot);
 	MissionProgressHelper & selected = getSelectedHelper();
 	switch (op)
 	{
 	case O_missionSelected: out = !m_selectedMissionTag.isEmpty(); break;
-	case O_missionSelectedKeyed: out = keyed(*parsed).getTag() == m_selectedMissionTag; break;
+	case O_missionSelectedKeyed: out = keyed(*slot).getTag() == m_selectedMissionTag; break;
 	case O_missionActivating: out = m_activationState != 0; break;
 	case O_recentlyCompleted: out = m_recentlyCompleted; break;
-	case O_missionHasTimer: out = choiceHasTimer(keyed(*parsed), 0); break;
-	case O_missionHasDungeonAccess: out = keyed(*parsed).isDungeonAccessible(m_session.get()); break;
+	case O_missionHasTimer: out = choiceHasTimer(keyed(*slot), 0); break;
+	case O_missionHasDungeonAccess: out = keyed(*slot).isDungeonAccessible(m_session.get()); break;
 	case O_dungeonMissionCanBuyIteration: out = getDungeonMissionHelper().canBuyIteration(); break;
-	case O_selectedLootItemOwned:
-	{
-		ParsedLabel selection;
-		selection.choice = m_selectedLootChoice;
-		selection.rarity = m_selectedLootRarity;
-		selection.item = m_selectedLootItem;
-		out = ownsLootItem(selected, selection);
-		break;
-	}
+	case O_selectedLootItemOwned: out = ownsLootItem(selected, m_selectedLootChoice, m_selectedLootRarity, m_selectedLootItem); break;
 	case O_hasIterationItemReward: out = selected.getIterationChoice(parsed->choice).hasItemReward(); break;
 	case O_selectedHasTimer: out = choiceHasTimer(selected, parsed->choice); break;
 	case O_choiceIndexMatch: out = parsed->choice == selected.getIterationChoiceIndex(); break;
 	case O_lootItemExists: out = parsed->item >= 0 && parsed->item < selected.getIterationChoice(parsed->choice).getLootItemCount(parsed->rarity); break;
 	case O_lootItemsExistForRarity: out = selected.getIterationChoice(parsed->choice).getLootItemCount(parsed->rarity) > 0; break;
-	case O_lootItemOwned: out = ownsLootItem(selected, *parsed); break;
+	case O_lootItemOwned: out = ownsLootItem(selected, parsed->choice, parsed->rarity, parsed->item); break;
 	default: return false;
 	}
 	return true;
@@ -795,34 +805,35 @@ bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 
 bool MissionUiHelper::getFloat(CrcString const & label, float & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_float)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_float)
 		return false;
-	MissionLabelOp const op = parsed->op;
+	MissionLabelOp const op = static_cast<MissionLabelOp>(slot->op);
 	if (op == O_activatingEffectTimeRatio)
 	{
 		float const expire = m_activationTimer.getExpireTime();
 		out = expire > 0.0f ? std::clamp(std::min(m_activationTimer.getElapsedTime(), expire) / expire, 0.0f, 1.0f) : 0.0f;
 		return true;
 	}
-	MissionProgressHelper const & helper = parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed);
+	MissionProgressHelper const & helper = slot->key == Y_selected ? getSelectedHelper() : keyed(*slot);
 	out = op == M_progressRatio ? helper.getProgressRatio() : helper.getTimerProgressRatio();
 	return true;
 }
 
 bool MissionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_image)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_image)
 		return false;
+	ParsedLabel const * const parsed = &details(*slot);
 	MissionProgressHelper & selected = getSelectedHelper();
-	switch (MissionLabelOp const op = parsed->op)
+	switch (MissionLabelOp const op = static_cast<MissionLabelOp>(slot->op))
 	{
 	case M_icon:
 	case M_typeBackground:
 	case M_missionItemRewardIcon:
 	{
-		MissionProgressHelper const & helper = parsed->key == Y_selected ? selected : keyed(*parsed);
+		MissionProgressHelper const & helper = slot->key == Y_selected ? selected : keyed(*slot);
 		out = missionImageOf(op == M_icon ? helper.getIcon() : op == M_typeBackground ? helper.getTypeBackground() : helper.getMissionItemRewardIcon());
 		break;
 	}
@@ -836,15 +847,16 @@ bool MissionUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage 
 
 bool MissionUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_integer)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_integer)
 		return false;
-	MissionLabelOp const op = parsed->op;
+	MissionLabelOp const op = static_cast<MissionLabelOp>(slot->op);
 	if (op < M_end)
 	{
-		out = mirrorInteger(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = mirrorInteger(op, slot->key == Y_selected ? getSelectedHelper() : keyed(*slot));
 		return true;
 	}
+	ParsedLabel const * const parsed = &details(*slot);
 	MissionProgressHelper & selected = getSelectedHelper();
 	switch (op)
 	{
@@ -872,35 +884,37 @@ bool MissionUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool MissionUiHelper::getInterval(CrcString const & label, TimeSpan & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_interval)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_interval)
 		return false;
-	if (parsed->op == O_cooldownTime)
+	ParsedLabel const * const parsed = &details(*slot);
+	if (slot->op == O_cooldownTime)
 		out = getSelectedHelper().getIterationChoice(parsed->choice).getDuration();
 	else
-		out = (parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed)).getTimeRemaining();
+		out = (slot->key == Y_selected ? getSelectedHelper() : keyed(*slot)).getTimeRemaining();
 	return true;
 }
 
 bool MissionUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_string)
+	ParsedSlot * const slot = parse(label);
+	if (!slot || slot->kind != MK_string)
 		return false;
-	MissionLabelOp const op = parsed->op;
+	MissionLabelOp const op = static_cast<MissionLabelOp>(slot->op);
 	if (op < M_end)
 	{
-		out = &mirrorString(op, parsed->key == Y_selected ? getSelectedHelper() : keyed(*parsed));
+		out = &mirrorString(op, slot->key == Y_selected ? getSelectedHelper() : keyed(*slot));
 		return true;
 	}
+	ParsedLabel const * const parsed = &details(*slot);
 	MissionProgressHelper & selected = getSelectedHelper();
 	auto const selectedEntry = [&]() -> MissionProgressHelper::LootItemEntry & { return selected.getIterationChoice(m_selectedLootChoice).getLootItem(m_selectedLootRarity, m_selectedLootItem); };
 	auto const keyedEntry = [&]() -> MissionProgressHelper::LootItemEntry & { return selected.getIterationChoice(parsed->choice).getLootItem(parsed->rarity, parsed->item); };
 	switch (op)
 	{
 	case O_activatingVerb: out = m_activatingHelper ? &m_activatingHelper->getTypeVerb() : &cs_noMissionText; break;
-	case O_noDungeonAccessReason: out = &keyed(*parsed).getDungeonAccessText(m_session.get(), false); break;
-	case O_noDungeonAccessNotification: out = &keyed(*parsed).getDungeonAccessText(m_session.get(), true); break;
+	case O_noDungeonAccessReason: out = &keyed(*slot).getDungeonAccessText(m_session.get(), false); break;
+	case O_noDungeonAccessNotification: out = &keyed(*slot).getDungeonAccessText(m_session.get(), true); break;
 	case O_selectedLootItemName: out = &selectedEntry().getName(); break;
 	case O_selectedLootItemDescription: out = &selectedEntry().getDescription(); break;
 	case O_selectedLootItemModifications: out = &selectedEntry().getExpandedDescription(); break;
@@ -917,11 +931,11 @@ bool MissionUiHelper::getString(CrcString const & label, std::string const * & o
 
 bool MissionUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	ParsedLabel const * const parsed = parse(label);
-	if (!parsed || parsed->kind != MK_command)
+	ParsedSlot const * const slot = parse(label);
+	if (!slot || slot->kind != MK_command)
 		return false;
 	// Copied: a command may change the helper's state and its parsed labels.
-	ParsedLabel const command = *parsed;
+	ParsedLabel const command = details(*slot);
 	switch (command.op)
 	{
 	case C_selectedQuickJoin: startActivation(m_selectedHelper, 0); break;
@@ -933,23 +947,23 @@ bool MissionUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 		break;
 	case C_complete:
 	{
-		MissionProgressHelper & helper = keyed(command);
+		MissionProgressHelper & helper = findKeyed(command);
 		helper.completeIteration();
 		if (&helper == m_selectedHelper.get())
 			m_recentlyCompleted = true;
 		break;
 	}
 	case C_selectedBuyOffTimer: getSelectedHelper().buyOffTimer(); break;
-	case C_buyOffTimer: keyed(command).buyOffTimer(); break;
+	case C_buyOffTimer: findKeyed(command).buyOffTimer(); break;
 	case C_selectedBuyIteration: getSelectedHelper().buyIteration(); break;
-	case C_buyIteration: keyed(command).buyIteration(); break;
+	case C_buyIteration: findKeyed(command).buyIteration(); break;
 	case C_dungeonBuyIteration:
 		if (Object * const player = getPlayer(); player && !m_session->getMissionName().isEmpty())
 			SendMessageToZoneServiceEvent::fire(*player, BuyOffMissionIterationMessage(m_session->getMissionName().getCrc()));
 		break;
 	case C_select:
 	{
-		MissionProgressHelper const & helper = keyed(command);
+		MissionProgressHelper const & helper = findKeyed(command);
 		if (Object * const player = getPlayer(); player && helper.getTag() != m_selectedMissionTag)
 			MissionSelectedEvent::fire(*player, helper.getTemplateName());
 		break;

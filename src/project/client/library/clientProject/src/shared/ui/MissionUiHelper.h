@@ -59,8 +59,10 @@ private:
 	MissionUiHelper(MissionUiHelper const &) = delete;
 	MissionUiHelper & operator=(MissionUiHelper const &) = delete;
 
-	ParsedLabel const * parse(CrcString const & label);
-	MissionProgressHelper & keyed(ParsedLabel const & parsed) const;
+	struct ParsedSlot;
+	ParsedSlot * parse(CrcString const & label);
+	ParsedLabel const & details(ParsedSlot const & slot) const;
+	MissionProgressHelper & keyed(ParsedSlot & slot) const;
 	MissionProgressHelper & findKeyed(ParsedLabel const & parsed) const;
 	MissionProgressHelper * findListed(CrcString const & tag) const;
 	MissionProgressHelper & getDungeonMissionHelper() const;
@@ -75,7 +77,7 @@ private:
 	void refresh();
 	void rebuild();
 	void select(CrcString const & mission, bool autoComplete);
-	bool ownsLootItem(MissionProgressHelper & helper, ParsedLabel const & parsed) const;
+	bool ownsLootItem(MissionProgressHelper & helper, int32 choice, CrcString const & rarity, int32 item) const;
 
 	void startActivation(std::shared_ptr<MissionProgressHelper> const & helper, int32 choice);
 	void finishActivation(bool result);
@@ -102,19 +104,30 @@ private:
 	Timer m_activationTimer;
 	std::shared_ptr<MissionProgressHelper> m_activatingHelper;
 	int32 m_activatingChoice;
-	// The label's CRC, length and text (when it fits) beside its parse, in one cache line, so
-	// that a remembered label is checked reading nothing but its place.
-	static size_t const cms_inlineText = 40;
+	// A parsed label's place: its CRC, length and text after the domain (when it fits), what it
+	// asks and the mission its key found, in one cache line, so that a remembered label is
+	// checked and answered reading nothing of the parse but its place. The rest of the parse
+	// (choice, loot and name keys) is in m_parsedLabels under the same index.
+	static size_t const cms_inlineTail = 32;
 	struct alignas(64) ParsedSlot
 	{
 		uint32 crc = 0;
-		size_t size = 0;
-		std::unique_ptr<ParsedLabel> label;
-		char text[cms_inlineText] = {};
+		uint32 size = 0;
+		uint8 kind = 0;
+		uint8 key = 0;
+		uint8 op = 0;
+		bool used = false;
+		// The mission a mission key found, for the list it was found in (0 for none): pages
+		// ask the same rows every frame, and the list changes far less often.
+		uint64 keyedList = 0;
+		MissionProgressHelper * keyedHelper = nullptr;
+		char tail[cms_inlineTail] = {};
 	};
-	ParsedLabel const * parseElsewhere(CrcString const & label);
-	static bool holds(ParsedSlot const & slot, CrcString const & label);
+	static_assert(sizeof(ParsedSlot) == 64, "a place is one cache line");
+	ParsedSlot * parseElsewhere(CrcString const & label);
+	bool holds(ParsedSlot const & slot, CrcString const & label) const;
 	std::vector<ParsedSlot> m_parsed;
+	std::vector<std::unique_ptr<ParsedLabel>> m_parsedLabels;
 	std::string m_text;
 };
 

@@ -38,7 +38,18 @@ namespace DungeonCategoryMissionsTableNamespace
 		std::map<CrcString, std::shared_ptr<DungeonCategoryRanks>> campaignsByName;
 		// Dungeon template → (campaign, mission), file order within a dungeon.
 		std::multimap<CrcString, std::pair<CrcString, CrcString>> missionsByDungeon;
-		std::map<uint32, DungeonCategoryMissionsTable::MissionRank> rankByMission;
+		// With the campaign's ranks themselves (the first campaign of that name, as a look-up by
+		// name finds), so that the unlock test of a mission looks nothing up by name.
+		struct MissionEntry
+		{
+			DungeonCategoryMissionsTable::MissionRank rank;
+			DungeonCategoryRanks const * campaign = nullptr;
+		};
+		// The first entry of each mission's CRC, found through places chosen by the CRC's low
+		// bits, at most half of them held, each the CRC and its entry's index (-1 for none): a
+		// list asks it for every row, and a look-up mostly reads one place.
+		std::vector<MissionEntry> missionEntries;
+		std::vector<std::pair<uint32, int32>> missionPlaces;
 		std::map<CrcString, CrcString> tagByMission;
 		// Keeps the fetched templates alive: the list caches them only while held.
 		std::vector<std::shared_ptr<MissionTemplate const>> heldTemplates;
@@ -50,6 +61,20 @@ namespace DungeonCategoryMissionsTableNamespace
 	Tag const cms_dcmTableVersion = makeTag("0001");
 	Tag const cms_dcmRanksVersion = makeTag("0003");
 	Tag const cms_dcmRankVersion = makeTag("0001");
+
+	CampaignTableState::MissionEntry const * dcmFindMission(uint32 const crc)
+	{
+		std::vector<std::pair<uint32, int32>> const & places = ms_campaignTable.missionPlaces;
+		if (places.empty())
+			return nullptr;
+		for (size_t place = crc & (places.size() - 1);; place = (place + 1) & (places.size() - 1))
+		{
+			if (places[place].second < 0)
+				return nullptr;
+			if (places[place].first == crc)
+				return &ms_campaignTable.missionEntries[static_cast<size_t>(places[place].second)];
+		}
+	}
 
 	DungeonCategoryRanks const * dcmFindCampaign(CrcString const & campaign)
 	{
@@ -100,6 +125,18 @@ namespace DungeonCategoryMissionsTableNamespace
 		if (!missionTemplate)
 			missionTemplate = MissionTemplateList::fetch(mission);
 		return missionTemplate->isRequiredForCampaignCompletion();
+	}
+
+	bool dcmIsCampaignUnlocked(EventContextOwner & player, DungeonCategoryRanks const & campaign, int32 const level)
+	{
+		if (level < campaign.levelRequirement)
+			return false;
+		if (campaign.campaignRequirement.isEmpty())
+			return true;
+		for (DungeonCategoryMissionsTable::RankEntry const & entry : DungeonCategoryMissionsTable::getRank(campaign.campaignRequirement, 1))
+			if (dcmIsRequiredAndIncomplete(player, entry.getMissionTemplateName()))
+				return false;
+		return true;
 	}
 }
 
@@ -155,6 +192,7 @@ void DungeonCategoryMissionsTable::load()
 	reader->exitForm();
 	reader->exitForm();
 
+	std::vector<std::pair<uint32, CampaignTableState::MissionEntry>> missions;
 	for (auto const & [campaignName, campaign] : state.campaigns)
 	{
 		state.campaignsByName.emplace(campaignName, campaign);
@@ -168,10 +206,25 @@ void DungeonCategoryMissionsTable::load()
 				state.heldTemplates.push_back(missionTemplate);
 				if (missionTemplate->hasDungeon())
 					state.missionsByDungeon.emplace(missionTemplate->getDungeon(), std::make_pair(campaignName, entry.getMissionTemplateName()));
-				state.rankByMission.emplace(entry.getMissionTemplateName().getCrc(), MissionRank{campaignName, number});
+				missions.emplace_back(entry.getMissionTemplateName().getCrc(), CampaignTableState::MissionEntry{MissionRank{campaignName, number}, state.campaignsByName.find(campaignName)->second.get()});
 				state.tagByMission.emplace(entry.getMissionTemplateName(), entry.getMissionTag());
 			}
 		}
+	}
+	size_t places = 2;
+	while (places < 2 * missions.size())
+		places *= 2;
+	state.missionPlaces.assign(places, std::make_pair(0u, -1));
+	for (auto & [crc, mission] : missions)
+	{
+		size_t place = crc & (places - 1);
+		while (state.missionPlaces[place].second >= 0 && state.missionPlaces[place].first != crc)
+			place = (place + 1) & (places - 1);
+		// The first of a CRC in file order stays.
+		if (state.missionPlaces[place].second >= 0)
+			continue;
+		state.missionPlaces[place] = std::make_pair(crc, static_cast<int32>(state.missionEntries.size()));
+		state.missionEntries.push_back(std::move(mission));
 	}
 	ms_campaignTable = std::move(state);
 
@@ -230,8 +283,8 @@ CrcString const & DungeonCategoryMissionsTable::getUiScene(CrcString const & cam
 
 DungeonCategoryMissionsTable::MissionRank DungeonCategoryMissionsTable::getMissionRank(uint32 const missionCrc)
 {
-	auto const found = ms_campaignTable.rankByMission.find(missionCrc);
-	return found == ms_campaignTable.rankByMission.end() ? MissionRank() : found->second;
+	CampaignTableState::MissionEntry const * const found = dcmFindMission(missionCrc);
+	return found ? found->rank : MissionRank();
 }
 
 DungeonCategoryMissionsTable::MissionRank DungeonCategoryMissionsTable::getMissionRank(CrcString const & mission)
@@ -279,16 +332,7 @@ bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player
 bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign, int32 const level)
 {
 	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
-	if (!found)
-		return false;
-	if (level < found->levelRequirement)
-		return false;
-	if (found->campaignRequirement.isEmpty())
-		return true;
-	for (RankEntry const & entry : getRank(found->campaignRequirement, 1))
-		if (dcmIsRequiredAndIncomplete(player, entry.getMissionTemplateName()))
-			return false;
-	return true;
+	return found && dcmIsCampaignUnlocked(player, *found, level);
 }
 
 bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player, CrcString const & mission)
@@ -310,10 +354,8 @@ bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player,
 		if (!requiredProgress || !requiredProgress->isCompleteOrFinishing())
 			return false;
 	}
-	auto const found = ms_campaignTable.rankByMission.find(mission.getCrc());
-	if (found == ms_campaignTable.rankByMission.end())
-		return false;
-	return isCampaignUnlocked(player, found->second.campaign, level);
+	CampaignTableState::MissionEntry const * const found = dcmFindMission(mission.getCrc());
+	return found && dcmIsCampaignUnlocked(player, *found->campaign, level);
 }
 
 bool DungeonCategoryMissionsTable::hasUnlockedMissionInDungeon(EventContextOwner & player, CrcString const & dungeon)

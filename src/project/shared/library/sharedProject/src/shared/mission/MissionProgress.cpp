@@ -37,11 +37,6 @@ void MissionProgress::set(int32 const iterationsCompleted, int32 const state, in
 	m_lootItemCrc = lootItemCrc;
 }
 
-CrcString const & MissionProgress::getMissionTag() const { return m_missionTag; }
-std::shared_ptr<MissionTemplate const> const & MissionProgress::getMissionTemplate() const { return m_missionTemplate; }
-int32 MissionProgress::getNumberOfIterationsCompleted() const { return m_iterationsCompleted; }
-int32 MissionProgress::getState() const { return m_state; }
-int32 MissionProgress::getIterationChoiceIndex() const { return m_iterationChoiceIndex; }
 Timestamp const & MissionProgress::getTimerStart() const { return m_timerStart; }
 uint32 MissionProgress::getLootItemCrc() const { return m_lootItemCrc; }
 

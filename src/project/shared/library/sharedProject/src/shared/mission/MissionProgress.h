@@ -24,11 +24,12 @@ public:
 
 	void set(int32 iterationsCompleted, int32 state, int32 iterationChoiceIndex, Timestamp const & timerStart, uint32 lootItemCrc);
 
-	CrcString const & getMissionTag() const;
-	std::shared_ptr<MissionTemplate const> const & getMissionTemplate() const;
-	int32 getNumberOfIterationsCompleted() const;
-	int32 getState() const;
-	int32 getIterationChoiceIndex() const;
+	// In line, with the template's counts: mission lists read them for every row's labels.
+	CrcString const & getMissionTag() const { return m_missionTag; }
+	std::shared_ptr<MissionTemplate const> const & getMissionTemplate() const { return m_missionTemplate; }
+	int32 getNumberOfIterationsCompleted() const { return m_iterationsCompleted; }
+	int32 getState() const { return m_state; }
+	int32 getIterationChoiceIndex() const { return m_iterationChoiceIndex; }
 	Timestamp const & getTimerStart() const;
 	uint32 getLootItemCrc() const;
 

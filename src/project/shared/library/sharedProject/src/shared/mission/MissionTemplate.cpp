@@ -584,22 +584,15 @@ void MissionTemplate::decodeData(DataEncoder const & encoder)
 		m_fields.iterationChoices.emplace_back();
 }
 
-std::string const & MissionTemplate::getName() const { return m_fields.name; }
 std::string const & MissionTemplate::getDescription() const { return m_fields.description; }
 std::string const & MissionTemplate::getIterationSuccessDescription() const { return m_fields.iterationSuccessDescription; }
 std::string const & MissionTemplate::getMissionSuccessDescription() const { return m_fields.missionSuccessDescription; }
-CrcString const & MissionTemplate::getType() const { return m_fields.type; }
 CrcString const & MissionTemplate::getIcon() const { return m_fields.icon; }
 bool MissionTemplate::isRequiredForCampaignCompletion() const { return m_fields.requiredForCampaignCompletion; }
-int32 MissionTemplate::getActionPointCost() const { return m_fields.actionPointCost; }
-int32 MissionTemplate::getNumberOfIterations() const { return m_fields.numberOfIterations; }
 int32 MissionTemplate::getIterationBuyOffPrice() const { return m_fields.iterationBuyOffPrice; }
 CrcString const & MissionTemplate::getDungeon() const { return m_fields.dungeon; }
-bool MissionTemplate::hasDungeon() const { return m_fields.dungeon.getCrc() != 0; }
 CrcString const & MissionTemplate::getIterationActivationEffect() const { return m_fields.iterationActivationEffect; }
 CrcString const & MissionTemplate::getFinalActivationEffect() const { return m_fields.finalActivationEffect; }
-int32 MissionTemplate::getLevelRequirement() const { return m_fields.levelRequirement; }
-std::vector<CrcString> const & MissionTemplate::getRequiredMissions() const { return m_fields.requiredMissions; }
 MissionTemplate::Reward const & MissionTemplate::getMissionReward() const { return m_fields.missionReward; }
 ObjectAction::List const & MissionTemplate::getOnActivationObjectActions() const { return m_fields.onActivationObjectActions; }
 ObjectAction::List const & MissionTemplate::getReadyForCompletionObjectActions() const { return m_fields.readyForCompletionObjectActions; }

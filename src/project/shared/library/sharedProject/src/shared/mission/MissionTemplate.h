@@ -80,22 +80,22 @@ public:
 	void reload() override;
 
 	// The display name; FileResource::getName stays the file name.
-	std::string const & getName() const;
+	std::string const & getName() const { return m_fields.name; }
 	std::string const & getDescription() const;
 	std::string const & getIterationSuccessDescription() const;
 	std::string const & getMissionSuccessDescription() const;
-	CrcString const & getType() const;
+	CrcString const & getType() const { return m_fields.type; }
 	CrcString const & getIcon() const;
 	bool isRequiredForCampaignCompletion() const;
-	int32 getActionPointCost() const;
-	int32 getNumberOfIterations() const;
+	int32 getActionPointCost() const { return m_fields.actionPointCost; }
+	int32 getNumberOfIterations() const { return m_fields.numberOfIterations; }
 	int32 getIterationBuyOffPrice() const;
 	CrcString const & getDungeon() const;
-	bool hasDungeon() const;
+	bool hasDungeon() const { return m_fields.dungeon.getCrc() != 0; }
 	CrcString const & getIterationActivationEffect() const;
 	CrcString const & getFinalActivationEffect() const;
-	int32 getLevelRequirement() const;
-	std::vector<CrcString> const & getRequiredMissions() const;
+	int32 getLevelRequirement() const { return m_fields.levelRequirement; }
+	std::vector<CrcString> const & getRequiredMissions() const { return m_fields.requiredMissions; }
 	Reward const & getMissionReward() const;
 	ObjectAction::List const & getOnActivationObjectActions() const;
 	ObjectAction::List const & getReadyForCompletionObjectActions() const;
