@@ -329,6 +329,46 @@ TEST_F(SkillUiHelperTest, theIconsOfTheRowsAndSlots)
 	EXPECT_EQ(status.getImage(CrcString("status|skillSlotIcon_0")), pastTheList);
 }
 
+// The icons found for the rows are kept while the list stays the same: a new list shows its
+// own skills' icons from the next frame.
+TEST_F(SkillUiHelperTest, theRowIconsFollowTheListFromFrameToFrame)
+{
+	std::vector<std::shared_ptr<Skill const>> iconed;
+	for (char const * const name : {"bolt", "ward"})
+	{
+		std::string const icon = std::string("icon/") + name + ".icn";
+		m_data.writeFile(icon, DataFileBuilder().form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str(name).end().end().end().end().end().toIff());
+		SkillFile skill = SkillFile::passive(name);
+		skill.icon = icon;
+		std::string const file = std::string("skill/") + name + ".skl";
+		m_data.writeFile(file, skill.tree().toIff());
+		iconed.push_back(SkillList::fetch(CrcString(file.c_str())));
+	}
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	auto const iconLabels = [&status]() {
+		std::vector<std::string> labels;
+		for (char const * const row : {"status|skillIcon_0", "status|skillIcon_1"})
+		{
+			std::shared_ptr<UiImage const> const image = status.getImage(CrcString(row));
+			labels.push_back(image ? image->getLabel().getStdString() : "none");
+		}
+		return labels;
+	};
+	m_answers.skills = iconed;
+	Os::incrementFrameNumber();
+	EXPECT_EQ(iconLabels(), (std::vector<std::string>{"bolt", "ward"}));
+	Os::incrementFrameNumber();
+	EXPECT_EQ(iconLabels(), (std::vector<std::string>{"bolt", "ward"})) << "the same list in the next frame";
+	m_answers.skills = {iconed[1], iconed[0]};
+	Os::incrementFrameNumber();
+	EXPECT_EQ(iconLabels(), (std::vector<std::string>{"ward", "bolt"})) << "the list in another order";
+	m_answers.skills = {iconed[1]};
+	Os::incrementFrameNumber();
+	std::vector<std::string> const shorter = iconLabels();
+	EXPECT_EQ(shorter[0], "ward");
+	EXPECT_NE(shorter[1], "bolt") << "past the list";
+}
+
 // The look-ups by place in the player's skill list, as the skill page reads them.
 TEST_F(SkillUiHelperTest, theLookUpsReadTheAnsweredListByPlace)
 {

@@ -344,7 +344,8 @@ bool SkillUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage co
 		if (frame && rowSkill(*frame, row.row))
 		{
 			std::shared_ptr<UiImage const> const * & icon = frame->icons[static_cast<size_t>(row.row)];
-			if (!icon)
+			// An icon not found yet is looked for again.
+			if (!icon || !*icon)
 				icon = &getIcon(frame->skills[static_cast<size_t>(row.row)]);
 			out = *icon;
 		}
@@ -440,13 +441,16 @@ void SkillUiHelper::readFrameSkills(Object & player, uint32 const now)
 	frame.frame = now;
 	frame.player = &player;
 	GetSkillsQuery::Skills const & skills = getSkills(player);
-	// Mostly the list of the frame before: its skills are kept without counting them again.
+	// Mostly the list of the frame before: its skills are kept without counting them again,
+	// and so are the icons found for them (a skill's icon, once found, stays).
 	if (!std::equal(skills.begin(), skills.end(), frame.skills.begin(), frame.skills.end()))
+	{
 		frame.skills.assign(skills.begin(), skills.end());
+		frame.icons.assign(skills.size(), nullptr);
+	}
 	frame.ranks.resize(skills.size());
 	for (size_t index = 0; index < skills.size(); ++index)
 		frame.ranks[index] = frame.skills[index] ? getRank(player, *frame.skills[index]) : 0;
-	frame.icons.assign(skills.size(), nullptr);
 	frame.points = getPoints(player);
 	frame.spent = GetSpentSkillPointsQuery::get().ask(player.getEventContext(), m_spentAnswerer, 0);
 }
@@ -491,7 +495,7 @@ std::string const & SkillUiHelper::readRankText(Object & player, std::shared_ptr
 	uint32 const now = Os::getFrameNumber();
 	if (!inputs.checked || inputs.frame != now || inputs.playerObject != &player || inputs.skill != selected || inputs.rank != rank)
 	{
-		std::shared_ptr<Object> const & playerPointer = m_session->getPlayer();
+		std::shared_ptr<Object> const & playerPointer = *m_playerSlot;
 		StatisticData const * const answered = GetTotalStatisticDataQuery::get().ask(player.getEventContext(), m_totalsAnswerer, nullptr);
 		StatisticData const & totals = answered ? *answered : StatisticData::ms_zero;
 		std::array<float, StatisticData::cms_numberOfStatistics> values;

@@ -61,7 +61,7 @@ private:
 		Object const * player = nullptr;
 		std::vector<std::shared_ptr<Skill const>> skills;
 		std::vector<int32> ranks;
-		// A row's icon, looked up the first time the frame asks it.
+		// A row's icon, looked up the first time it is asked while the list stays the same.
 		std::vector<std::shared_ptr<UiImage const> const *> icons;
 		int32 points = 0;
 		int32 spent = 0;

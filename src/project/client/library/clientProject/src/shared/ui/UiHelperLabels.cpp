@@ -105,21 +105,22 @@ char const * UiHelperLabels::RowFamilies::getLongText(Slot const & slot) const
 	return m_longTexts[static_cast<size_t>(&slot - m_slots.data())].data();
 }
 
-UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::findElsewhere(CrcString const & label)
+UiHelperLabels::RowFamilies::Slot const * UiHelperLabels::RowFamilies::findElsewhere(CrcString const & label)
 {
 	size_t const first = label.getCrc() % cms_slots;
 	for (size_t probe = 1; probe < cms_probes && m_slots[first + probe - 1].used; ++probe)
 		if (holds(m_slots[first + probe], label))
-			return m_slots[first + probe].getRow();
+			return &m_slots[first + probe];
 	return remember(label, first);
 }
 
-UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first)
+UiHelperLabels::RowFamilies::Slot const * UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first)
 {
-	Row row;
 	// Only the domain's labels are remembered: a host asks its helpers every label of its pages.
+	static Slot const s_otherDomain;
 	if (!hasPrefix(label, m_domain))
-		return row;
+		return &s_otherDomain;
+	Row row;
 	row.inDomain = true;
 	for (size_t family = 0; family < m_prefixes.size() && row.family < 0; ++family)
 		if (readIndex(label, m_prefixes[family], row.row))
@@ -148,5 +149,5 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString
 			m_longTexts.resize(m_slots.size());
 		m_longTexts[place] = text;
 	}
-	return row;
+	return &slot;
 }

@@ -153,12 +153,13 @@ namespace UiHelperLabels
 
 		// A label in its CRC's own place, as most are, is found in line (forced: every label of a
 		// page asks it every frame, and a call costs as much as the look-up); others out of line.
+		// Both end in a place, whose row is read once, so that no row is carried in registers.
 		[[gnu::always_inline]] Row find(CrcString const & label)
 		{
-			Slot const & slot = m_slots[label.getCrc() % cms_slots];
-			if (holds(slot, label))
-				return slot.getRow();
-			return findElsewhere(label);
+			Slot const * slot = &m_slots[label.getCrc() % cms_slots];
+			if (!holds(*slot, label)) [[unlikely]]
+				slot = findElsewhere(label);
+			return slot->getRow();
 		}
 
 	private:
@@ -195,8 +196,9 @@ namespace UiHelperLabels
 		}
 
 		char const * getLongText(Slot const & slot) const;
-		Row findElsewhere(CrcString const & label);
-		Row remember(CrcString const & label, size_t first);
+		// The label's place; for a label of another domain, which is not remembered, an empty one.
+		Slot const * findElsewhere(CrcString const & label);
+		Slot const * remember(CrcString const & label, size_t first);
 
 		std::string_view const m_domain;
 		std::vector<std::string_view> const m_prefixes;
