@@ -62,15 +62,14 @@ set(QM_TEST_ENVIRONMENT_PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSanitizer.supp:print_suppressions=0"
   ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
 
-set(QM_LIBRARY_UNITY_BATCH 16 CACHE STRING "experiment")
-option(QM_PCH_MORE "experiment" OFF)
-# The standard headers and the engine's headers that most sources include: parsed once per
-# target, as its precompiled header, rather than once per unity batch.
-set(QM_COMMON_HEADERS <algorithm> <array> <cmath> <cstdint> <cstdio> <cstring> <functional> <limits>
-  <map> <memory> <optional> <set> <string> <string_view> <utility> <vector>
-  [["shared/core/ErrorReporter.h"]] [["shared/core/CallChain.h"]] [["shared/core/CrcString.h"]]
-  [["shared/data/DataFileReadInterface.h"]] [["shared/data/DataFileUtilities.h"]]
-  [["shared/data/DataFileWriteInterface.h"]] [["shared/data/DataEncoder.h"]] [["shared/object/Object.h"]])
+# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY).
+function(qm_library_unity target)
+  if(QM_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A unity file includes its sources by their absolute paths.
+    target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  endif()
+endfunction()
 
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
 function(qm_library)
@@ -82,14 +81,7 @@ function(qm_library)
     target_include_directories(${QL_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_compile_options(${QL_NAME} PRIVATE ${QM_WARNINGS})
     target_link_libraries(${QL_NAME} PUBLIC ${QL_DEPS} ${QL_LIBS})
-    if(QM_PCH_MORE AND NOT QL_NAME STREQUAL "starterDataKit" AND NOT QL_NAME STREQUAL "loginProtocol")
-      target_precompile_headers(${QL_NAME} PRIVATE ${QM_COMMON_HEADERS})
-    endif()
-    if(QM_UNITY)
-      set_target_properties(${QL_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QM_LIBRARY_UNITY_BATCH})
-      # A unity file includes its sources by their absolute paths.
-      target_compile_options(${QL_NAME} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
-    endif()
+    qm_library_unity(${QL_NAME})
   else()
     add_library(${QL_NAME} INTERFACE)
     target_include_directories(${QL_NAME} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -188,11 +180,7 @@ function(_qm_test_program name deps)
   endif()
   # GoogleTest's header is most of what the compiler parses for a test source: parsed once
   # per program.
-  if(QM_PCH_MORE)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${QM_COMMON_HEADERS} [["testSupport/ThrowingErrorHandler.h"]] [["testSupport/TestDataKit.h"]] [["testSupport/DataFileBuilder.h"]])
-  else()
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
-  endif()
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # A main that takes down after each test what it left, so that a program also passes run whole.
   if("clientTestSupport" IN_LIST deps)
     set(main clientTestMain)
