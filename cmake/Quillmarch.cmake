@@ -62,6 +62,15 @@ set(QM_TEST_ENVIRONMENT_PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSanitizer.supp:print_suppressions=0"
   ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
 
+# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY).
+function(qm_library_unity target)
+  if(QM_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A unity file includes its sources by their absolute paths.
+    target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  endif()
+endfunction()
+
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
 function(qm_library)
   cmake_parse_arguments(QL "" "NAME" "DEPS;LIBS" ${ARGN})
@@ -72,11 +81,7 @@ function(qm_library)
     target_include_directories(${QL_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_compile_options(${QL_NAME} PRIVATE ${QM_WARNINGS})
     target_link_libraries(${QL_NAME} PUBLIC ${QL_DEPS} ${QL_LIBS})
-    if(QM_UNITY)
-      set_target_properties(${QL_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-      # A unity file includes its sources by their absolute paths.
-      target_compile_options(${QL_NAME} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
-    endif()
+    qm_library_unity(${QL_NAME})
   else()
     add_library(${QL_NAME} INTERFACE)
     target_include_directories(${QL_NAME} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -228,7 +233,9 @@ endfunction()
 # into the library's test program, and the test <target>.corpus runs
 # `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file. KITS names
 # test sources (relative to the library) that fuzz targets use: the test program has them
-# already, each libFuzzer program gets them too.
+# already, each libFuzzer program gets them too. With QM_UNITY the targets are compiled eight
+# to a source, so a target keeps its helpers in a namespace of its own and opens it only
+# inside LLVMFuzzerTestOneInput.
 function(qm_fuzzers)
   cmake_parse_arguments(QF "" "LIBRARY" "DEPS;KITS" ${ARGN})
   list(TRANSFORM QF_KITS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
@@ -237,6 +244,8 @@ function(qm_fuzzers)
     return()
   endif()
   set(program ${QF_LIBRARY}Tests)
+  set(count 0)
+  set(batches)
   set(registrations "// Made by the build from fuzz/*.cpp: the library's fuzz targets, each under its own name.\n#include \"testSupport/FuzzReplay.h\"\n")
   foreach(source ${sources})
     get_filename_component(target ${source} NAME_WE)
@@ -250,20 +259,43 @@ function(qm_fuzzers)
     if(QM_TESTS)
       string(MAKE_C_IDENTIFIER ${target} symbol)
       set(function qmFuzzTarget_${symbol})
-      add_library(${target}_replayObjects OBJECT ${source})
-      target_compile_definitions(${target}_replayObjects PRIVATE LLVMFuzzerTestOneInput=${function})
-      target_compile_options(${target}_replayObjects PRIVATE ${QM_TEST_CODE_OPTIONS})
-      target_link_libraries(${target}_replayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
+      if(QM_UNITY)
+        # Eight targets to a source, each renamed around its own inclusion: compiled alone,
+        # each parsed the same headers and compiled the same inline code again.
+        math(EXPR batch "${count} / 8")
+        math(EXPR count "${count} + 1")
+        string(APPEND batch_${batch} "#define LLVMFuzzerTestOneInput ${function}\n#include \"${source}\"\n#undef LLVMFuzzerTestOneInput\n")
+        list(APPEND batches ${batch})
+      else()
+        add_library(${target}_replayObjects OBJECT ${source})
+        target_compile_definitions(${target}_replayObjects PRIVATE LLVMFuzzerTestOneInput=${function})
+        target_compile_options(${target}_replayObjects PRIVATE ${QM_TEST_CODE_OPTIONS})
+        target_link_libraries(${target}_replayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
+        target_link_libraries(${program} PRIVATE ${target}_replayObjects)
+      endif()
       string(APPEND registrations
         "extern \"C\" int ${function}(uint8_t const *, size_t);\n"
         "static FuzzReplay::Registration const ${function}_registration(\"${target}\", &${function});\n")
       _qm_test_program(${program} "${QF_LIBRARY};${QF_DEPS}")
-      target_link_libraries(${program} PRIVATE ${target}_replayObjects)
       add_test(NAME ${target}.corpus
         COMMAND ${program} --fuzz-replay ${target} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
       set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
     endif()
   endforeach()
+  if(QM_TESTS AND batches)
+    # Included by their absolute paths, as in a unity file.
+    list(REMOVE_DUPLICATES batches)
+    set(replaySources)
+    foreach(batch ${batches})
+      set(replaySource ${CMAKE_CURRENT_BINARY_DIR}/${QF_LIBRARY}FuzzReplay_${batch}.cpp)
+      file(CONFIGURE OUTPUT ${replaySource} CONTENT "${batch_${batch}}" @ONLY)
+      list(APPEND replaySources ${replaySource})
+    endforeach()
+    add_library(${QF_LIBRARY}_fuzzReplayObjects OBJECT ${replaySources})
+    target_compile_options(${QF_LIBRARY}_fuzzReplayObjects PRIVATE ${QM_TEST_CODE_OPTIONS} "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+    target_link_libraries(${QF_LIBRARY}_fuzzReplayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
+    target_link_libraries(${program} PRIVATE ${QF_LIBRARY}_fuzzReplayObjects)
+  endif()
   if(QM_TESTS)
     # Written only when it changes, so that an unchanged list compiles nothing again.
     set(list ${CMAKE_CURRENT_BINARY_DIR}/${QF_LIBRARY}FuzzTargets.cpp)

@@ -80,10 +80,9 @@ namespace LoginTableFuzzNamespace
 	}
 }
 
-using namespace LoginTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace LoginTableFuzzNamespace;
 	static TestDataKit & s_kit = install();
 	if (size < 1 || size > 1024 * 1024)
 		return 0;

@@ -72,10 +72,9 @@ namespace UrlGateFuzzNamespace
 	}
 }
 
-using namespace UrlGateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UrlGateFuzzNamespace;
 	std::string const input(reinterpret_cast<char const *>(data), size);
 
 	std::string escaped;

@@ -98,10 +98,9 @@ namespace AnimationStateHierarchyFuzzNamespace
 	}
 }
 
-using namespace AnimationStateHierarchyFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AnimationStateHierarchyFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 256 * 1024)
 		return 0;

@@ -97,10 +97,9 @@ namespace ClientEffectEventFuzzNamespace
 	}
 }
 
-using namespace ClientEffectEventFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientEffectEventFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

@@ -134,10 +134,9 @@ namespace ClientEffectFuzzNamespace
 	}
 }
 
-using namespace ClientEffectFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientEffectFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

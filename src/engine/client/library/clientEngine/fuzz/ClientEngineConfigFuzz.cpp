@@ -26,10 +26,9 @@ namespace ClientEngineConfigFuzzNamespace
 	}
 }
 
-using namespace ClientEngineConfigFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientEngineConfigFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

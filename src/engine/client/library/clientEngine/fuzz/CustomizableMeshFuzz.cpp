@@ -68,10 +68,9 @@ namespace CustomizableMeshFuzzNamespace
 	}
 }
 
-using namespace CustomizableMeshFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace CustomizableMeshFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

@@ -121,10 +121,9 @@ namespace CutsceneFuzzNamespace
 	}
 }
 
-using namespace CutsceneFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace CutsceneFuzzNamespace;
 	static RecordingRenderer & renderer = install();
 	if (size > 64 * 1024)
 		return 0;

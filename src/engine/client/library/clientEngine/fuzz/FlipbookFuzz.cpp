@@ -57,10 +57,9 @@ namespace FlipbookFuzzNamespace
 	}
 }
 
-using namespace FlipbookFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace FlipbookFuzzNamespace;
 	static TestDataKit & kit = installTextures();
 	if (size > 64 * 1024)
 		return 0;

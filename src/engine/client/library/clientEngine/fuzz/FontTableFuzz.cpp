@@ -32,10 +32,9 @@ namespace FontTableFuzzNamespace
 	}
 }
 
-using namespace FontTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace FontTableFuzzNamespace;
 	static bool const s_installed = install();
 	static_cast<void>(s_installed);
 	if (size > cms_maximumInput)

@@ -27,10 +27,9 @@ namespace IconFuzzNamespace
 	}
 }
 
-using namespace IconFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace IconFuzzNamespace;
 	static TestDataKit & kit = UiImageFuzzKit::install();
 	if (size > 64 * 1024)
 		return 0;

@@ -135,10 +135,9 @@ namespace KeyframeAnimationFuzzNamespace
 	}
 }
 
-using namespace KeyframeAnimationFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace KeyframeAnimationFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 256 * 1024)
 		return 0;

@@ -45,11 +45,10 @@ namespace MeshAppearanceFuzzNamespace
 	}
 }
 
-using namespace MeshAppearanceFuzzNamespace;
-using AppearanceFuzzKit::useAppearance;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace MeshAppearanceFuzzNamespace;
+	using AppearanceFuzzKit::useAppearance;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

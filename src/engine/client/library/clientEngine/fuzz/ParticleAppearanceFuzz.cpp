@@ -148,10 +148,9 @@ namespace ParticleAppearanceFuzzNamespace
 	}
 }
 
-using namespace ParticleAppearanceFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ParticleAppearanceFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

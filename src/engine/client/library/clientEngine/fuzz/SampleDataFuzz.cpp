@@ -54,10 +54,9 @@ namespace SampleDataFuzzNamespace
 	}
 }
 
-using namespace SampleDataFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SampleDataFuzzNamespace;
 	static OpenAl11 * const audio = install();
 	if (size > 64 * 1024)
 		return 0;

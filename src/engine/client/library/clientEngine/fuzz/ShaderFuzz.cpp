@@ -90,10 +90,9 @@ namespace ShaderFuzzNamespace
 	}
 }
 
-using namespace ShaderFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ShaderFuzzNamespace;
 	static TestDataKit & kit = installShaders();
 	if (size < 1 || size > 256 * 1024)
 		return 0;

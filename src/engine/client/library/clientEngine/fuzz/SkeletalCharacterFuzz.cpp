@@ -237,10 +237,9 @@ namespace SkeletalCharacterFuzzNamespace
 	}
 }
 
-using namespace SkeletalCharacterFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SkeletalCharacterFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 256 * 1024)
 		return 0;

@@ -108,10 +108,9 @@ namespace SkeletalFilesFuzzNamespace
 	}
 }
 
-using namespace SkeletalFilesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SkeletalFilesFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 256 * 1024)
 		return 0;

@@ -52,10 +52,9 @@ namespace SoundPropertyFuzzNamespace
 	}
 }
 
-using namespace SoundPropertyFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SoundPropertyFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 64 * 1024)

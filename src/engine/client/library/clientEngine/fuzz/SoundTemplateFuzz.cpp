@@ -54,10 +54,9 @@ namespace SoundTemplateFuzzNamespace
 	}
 }
 
-using namespace SoundTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SoundTemplateFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 64 * 1024)

@@ -93,10 +93,9 @@ namespace UiButtonFormsFuzzNamespace
 	}
 }
 
-using namespace UiButtonFormsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiButtonFormsFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	static NoParameters parameters;

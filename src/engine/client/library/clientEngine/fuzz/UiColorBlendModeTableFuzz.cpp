@@ -54,10 +54,9 @@ namespace UiColorBlendModeTableFuzzNamespace
 	}
 }
 
-using namespace UiColorBlendModeTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiColorBlendModeTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

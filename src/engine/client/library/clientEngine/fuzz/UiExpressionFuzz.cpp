@@ -98,10 +98,9 @@ namespace UiExpressionFuzzNamespace
 	}
 }
 
-using namespace UiExpressionFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiExpressionFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

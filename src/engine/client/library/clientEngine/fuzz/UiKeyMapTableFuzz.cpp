@@ -53,10 +53,9 @@ namespace UiKeyMapTableFuzzNamespace
 	}
 }
 
-using namespace UiKeyMapTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiKeyMapTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

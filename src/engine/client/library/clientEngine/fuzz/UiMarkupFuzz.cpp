@@ -30,10 +30,9 @@ namespace UiMarkupFuzzNamespace
 	}
 }
 
-using namespace UiMarkupFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiMarkupFuzzNamespace;
 	static bool const installed = (ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler), true);
 	static_cast<void>(installed);
 	static std::shared_ptr<Font> const font = makeFont();

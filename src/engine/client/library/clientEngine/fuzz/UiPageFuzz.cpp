@@ -96,10 +96,9 @@ namespace UiPageFuzzNamespace
 	}
 }
 
-using namespace UiPageFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiPageFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

@@ -25,10 +25,9 @@ namespace UiStateRegistryFuzzNamespace
 	}
 }
 
-using namespace UiStateRegistryFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiStateRegistryFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

@@ -81,10 +81,9 @@ namespace UiStyleTablesFuzzNamespace
 	}
 }
 
-using namespace UiStyleTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiStyleTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 256 * 1024)

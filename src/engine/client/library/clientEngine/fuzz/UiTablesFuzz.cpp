@@ -43,10 +43,9 @@ namespace UiTablesFuzzNamespace
 	}
 }
 
-using namespace UiTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

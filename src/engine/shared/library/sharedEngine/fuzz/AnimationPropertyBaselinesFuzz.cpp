@@ -52,10 +52,9 @@ namespace AnimationPropertyBaselinesFuzzNamespace
 	}
 }
 
-using namespace AnimationPropertyBaselinesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AnimationPropertyBaselinesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size < 1 || size > 1024 * 1024)

@@ -87,10 +87,9 @@ namespace AnimationStateFilesFuzzNamespace
 	}
 }
 
-using namespace AnimationStateFilesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AnimationStateFilesFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

@@ -64,10 +64,9 @@ namespace AppearanceTemplateListFuzzNamespace
 	}
 }
 
-using namespace AppearanceTemplateListFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AppearanceTemplateListFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 64 * 1024)
 		return 0;

@@ -36,10 +36,9 @@ namespace ConfigFileFuzzNamespace
 	char const * const cms_keys[] = {"k", "x", "searchPath0"};
 }
 
-using namespace ConfigFileFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ConfigFileFuzzNamespace;
 	static bool const installed = (ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler), ConfigFile::setFileReader(&readPiece), true);
 	(void)installed;
 	if (size > 256 * 1024)

@@ -92,10 +92,9 @@ namespace DataFileReaderFuzzNamespace
 	}
 }
 
-using namespace DataFileReaderFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace DataFileReaderFuzzNamespace;
 	static bool const installed = (ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler), true);
 	(void)installed;
 	if (size > 16 * 1024 * 1024)

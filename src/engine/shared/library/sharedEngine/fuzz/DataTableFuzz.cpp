@@ -40,10 +40,9 @@ namespace DataTableFuzzNamespace
 	}
 }
 
-using namespace DataTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace DataTableFuzzNamespace;
 	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 1024 * 1024)
 		return 0;

@@ -21,10 +21,9 @@ namespace EncryptionKeyFuzzNamespace
 	char const * const cms_fileName = "key/fuzz.key";
 }
 
-using namespace EncryptionKeyFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace EncryptionKeyFuzzNamespace;
 	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 16 * 1024)
 		return 0;

@@ -72,10 +72,9 @@ namespace ExtentFactoryFuzzNamespace
 	}
 }
 
-using namespace ExtentFactoryFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ExtentFactoryFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

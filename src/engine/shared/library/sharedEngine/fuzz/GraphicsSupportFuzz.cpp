@@ -47,10 +47,9 @@ namespace GraphicsSupportFuzzNamespace
 	}
 }
 
-using namespace GraphicsSupportFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GraphicsSupportFuzzNamespace;
 	static TestDataKit & kit = install();
 	if (size > 1024 * 1024)
 		return 0;

@@ -64,10 +64,9 @@ namespace ObjectPrerequisiteFuzzNamespace
 	}
 }
 
-using namespace ObjectPrerequisiteFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ObjectPrerequisiteFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -41,10 +41,9 @@ namespace ObjectTemplateFuzzNamespace
 	}
 }
 
-using namespace ObjectTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ObjectTemplateFuzzNamespace;
 	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 1024 * 1024)
 		return 0;

@@ -98,10 +98,9 @@ namespace ClientDataTablesFuzzNamespace
 	}
 }
 
-using namespace ClientDataTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientDataTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

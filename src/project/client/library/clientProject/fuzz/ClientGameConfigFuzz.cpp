@@ -65,10 +65,9 @@ namespace ClientGameConfigFuzzNamespace
 	}
 }
 
-using namespace ClientGameConfigFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientGameConfigFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

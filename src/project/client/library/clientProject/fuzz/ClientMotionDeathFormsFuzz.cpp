@@ -80,10 +80,9 @@ namespace ClientMotionDeathFormsFuzzNamespace
 	}
 }
 
-using namespace ClientMotionDeathFormsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ClientMotionDeathFormsFuzzNamespace;
 	FuzzDataKit::get();
 	if (size == 0 || size > 64 * 1024)
 		return 0;

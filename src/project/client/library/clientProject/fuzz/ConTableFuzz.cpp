@@ -78,10 +78,9 @@ namespace ConTableFuzzNamespace
 	}
 }
 
-using namespace ConTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ConTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

@@ -253,10 +253,9 @@ namespace CreateCharacterWindowFuzzNamespace
 	}
 }
 
-using namespace CreateCharacterWindowFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace CreateCharacterWindowFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4096)

@@ -139,10 +139,9 @@ namespace FriendCommandsFuzzNamespace
 	}
 }
 
-using namespace FriendCommandsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace FriendCommandsFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	Environment & e = getEnvironment();

@@ -113,10 +113,9 @@ namespace GameNotificationKindsFuzzNamespace
 	}
 }
 
-using namespace GameNotificationKindsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GameNotificationKindsFuzzNamespace;
 	static bool const installed = installKinds();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

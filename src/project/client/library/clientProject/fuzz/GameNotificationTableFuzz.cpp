@@ -84,10 +84,9 @@ namespace GameNotificationTableFuzzNamespace
 	}
 }
 
-using namespace GameNotificationTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GameNotificationTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -55,10 +55,9 @@ namespace GameSettingsFuzzNamespace
 	}
 }
 
-using namespace GameSettingsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GameSettingsFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -70,10 +70,9 @@ namespace GameTablesFuzzNamespace
 	}
 }
 
-using namespace GameTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GameTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -46,10 +46,9 @@ namespace GuildNewsFuzzNamespace
 	}
 }
 
-using namespace GuildNewsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GuildNewsFuzzNamespace;
 	static std::shared_ptr<CaptionedIconTable> const shipped = install();
 	if (size == 0 || size > 4 * 1024 * 1024)
 		return 0;

@@ -129,10 +129,9 @@ namespace HelperArgumentTailsFuzzNamespace
 	}
 }
 
-using namespace HelperArgumentTailsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace HelperArgumentTailsFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	std::shared_ptr<LocalEventContext> const context = std::make_shared<LocalEventContext>();

@@ -142,10 +142,9 @@ namespace HideEquipmentSlotEffectFuzzNamespace
 	}
 }
 
-using namespace HideEquipmentSlotEffectFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace HideEquipmentSlotEffectFuzzNamespace;
 	static TestDataKit & kit = installFuzzWorld();
 	if (size > 64 * 1024)
 		return 0;

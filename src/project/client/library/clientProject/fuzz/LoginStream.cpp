@@ -172,7 +172,7 @@ namespace LoginStreamNamespace
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 {
 	using namespace LoginStreamNamespace;
-	static World world;
+	static LoginStreamNamespace::World world;
 	if (size < 1)
 		return 0;
 

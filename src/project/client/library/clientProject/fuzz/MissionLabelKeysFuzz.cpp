@@ -116,10 +116,9 @@ namespace MissionLabelKeysFuzzNamespace
 	}
 }
 
-using namespace MissionLabelKeysFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace MissionLabelKeysFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4096)

@@ -136,10 +136,9 @@ namespace PatchStreamNamespace
 	}
 }
 
-using namespace PatchStreamNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PatchStreamNamespace;
 	Setup & setup = getSetup();
 	std::filesystem::remove_all(setup.caches);
 	std::filesystem::create_directory(setup.caches);

@@ -29,10 +29,9 @@ namespace PreferencesFuzzNamespace
 	}
 }
 
-using namespace PreferencesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PreferencesFuzzNamespace;
 	static bool const s_handler = [] {
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		return true;

@@ -49,10 +49,9 @@ namespace QuesterBaselinesFuzzNamespace
 	}
 }
 
-using namespace QuesterBaselinesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace QuesterBaselinesFuzzNamespace;
 	static TestDataKit & s_kit = install();
 	static_cast<void>(s_kit);
 	if (size > 1024 * 1024)

@@ -164,10 +164,9 @@ namespace SelectCharacterWindowFuzzNamespace
 	}
 }
 
-using namespace SelectCharacterWindowFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SelectCharacterWindowFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 64 * 1024)

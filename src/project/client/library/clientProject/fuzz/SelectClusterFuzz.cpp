@@ -111,10 +111,9 @@ namespace SelectClusterFuzzNamespace
 	}
 }
 
-using namespace SelectClusterFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SelectClusterFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 64 * 1024)

@@ -169,7 +169,7 @@ namespace ServerByteStreamNamespace
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 {
 	using namespace ServerByteStreamNamespace;
-	static World world;
+	static ServerByteStreamNamespace::World world;
 	if (size < 1)
 		return 0;
 

@@ -124,10 +124,9 @@ namespace TutorialTableFuzzNamespace
 	}
 }
 
-using namespace TutorialTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace TutorialTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -36,10 +36,9 @@ namespace UiSceneTemplateFuzzNamespace
 	}
 }
 
-using namespace UiSceneTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace UiSceneTemplateFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

@@ -59,10 +59,9 @@ namespace AbilityActionFuzzNamespace
 	}
 }
 
-using namespace AbilityActionFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AbilityActionFuzzNamespace;
 	static bool const installed = installAbilityActions();
 	static_cast<void>(installed);
 	if (size == 0 || size > 1024 * 1024)

@@ -83,10 +83,9 @@ namespace AbilityEffectFuzzNamespace
 	}
 }
 
-using namespace AbilityEffectFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AbilityEffectFuzzNamespace;
 	static bool const installed = installAbilityEffects();
 	static_cast<void>(installed);
 	if (size == 0 || size > 1024 * 1024)

@@ -61,10 +61,9 @@ namespace AbilityPropertyFuzzNamespace
 	}
 }
 
-using namespace AbilityPropertyFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AbilityPropertyFuzzNamespace;
 	static bool const installed = installGameLibrary();
 	static_cast<void>(installed);
 	if (size == 0 || size > 1024 * 1024)

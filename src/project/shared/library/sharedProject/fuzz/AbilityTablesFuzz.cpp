@@ -59,10 +59,9 @@ namespace AbilityTablesFuzzNamespace
 	}
 }
 
-using namespace AbilityTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AbilityTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -54,10 +54,9 @@ namespace AbilityTemplateFuzzNamespace
 	}
 }
 
-using namespace AbilityTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AbilityTemplateFuzzNamespace;
 	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

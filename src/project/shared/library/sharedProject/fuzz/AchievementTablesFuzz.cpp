@@ -82,10 +82,9 @@ namespace AchievementTablesFuzzNamespace
 	}
 }
 
-using namespace AchievementTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AchievementTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

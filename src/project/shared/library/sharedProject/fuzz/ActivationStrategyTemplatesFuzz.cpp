@@ -48,10 +48,9 @@ namespace ActivationStrategyTemplatesFuzzNamespace
 	}
 }
 
-using namespace ActivationStrategyTemplatesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ActivationStrategyTemplatesFuzzNamespace;
 	static bool const installed = installStrategyTemplates();
 	static_cast<void>(installed);
 	if (size == 0 || size > 1024 * 1024)

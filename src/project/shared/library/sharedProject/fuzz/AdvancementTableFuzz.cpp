@@ -66,10 +66,9 @@ namespace AdvancementTableFuzzNamespace
 	}
 }
 
-using namespace AdvancementTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AdvancementTableFuzzNamespace;
 	TestDataKit & kit = FuzzDataKit::get();
 	if (size == 0 || size > 1024 * 1024)
 		return 0;

@@ -62,10 +62,9 @@ namespace AiBehaviorGraphFuzzNamespace
 	}
 }
 
-using namespace AiBehaviorGraphFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace AiBehaviorGraphFuzzNamespace;
 	static TestDataKit & kit = installGameLibrary();
 	if (size > 256 * 1024)
 		return 0;

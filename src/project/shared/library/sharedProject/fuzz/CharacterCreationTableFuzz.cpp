@@ -80,10 +80,9 @@ namespace CharacterCreationTableFuzzNamespace
 	}
 }
 
-using namespace CharacterCreationTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace CharacterCreationTableFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -94,10 +94,9 @@ namespace CollisionFuzzNamespace
 	}
 }
 
-using namespace CollisionFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace CollisionFuzzNamespace;
 	static bool const installed = installCollision();
 	static_cast<void>(installed);
 	// Validation tests every pair of edges: inputs stay small enough for it.

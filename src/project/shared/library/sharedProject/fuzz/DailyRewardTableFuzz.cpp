@@ -26,10 +26,9 @@ namespace DailyRewardTableFuzzNamespace
 	}
 }
 
-using namespace DailyRewardTableFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace DailyRewardTableFuzzNamespace;
 	static int const s_entry = install();
 	if (size > 1024 * 1024)
 		return 0;

@@ -101,10 +101,9 @@ namespace DungeonTablesFuzzNamespace
 	}
 }
 
-using namespace DungeonTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace DungeonTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -89,10 +89,9 @@ namespace DungeonTemplateFuzzNamespace
 	}
 }
 
-using namespace DungeonTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace DungeonTemplateFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 4 * 1024 * 1024)

@@ -125,10 +125,9 @@ namespace GoalFuzzNamespace
 	}
 }
 
-using namespace GoalFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GoalFuzzNamespace;
 	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -74,10 +74,9 @@ namespace GuildAndLeaderboardTablesFuzzNamespace
 	}
 }
 
-using namespace GuildAndLeaderboardTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace GuildAndLeaderboardTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

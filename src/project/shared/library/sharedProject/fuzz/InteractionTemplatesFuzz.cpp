@@ -96,10 +96,9 @@ namespace InteractionTemplatesFuzzNamespace
 	}
 }
 
-using namespace InteractionTemplatesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace InteractionTemplatesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 1024 * 1024)

@@ -145,10 +145,9 @@ namespace ItemTablesFuzzNamespace
 	}
 }
 
-using namespace ItemTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ItemTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -65,10 +65,9 @@ namespace ItemTemplateFuzzNamespace
 	}
 }
 
-using namespace ItemTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ItemTemplateFuzzNamespace;
 	static bool const installed = installGameLibrary();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)

@@ -166,10 +166,9 @@ namespace LootFilesFuzzNamespace
 	}
 }
 
-using namespace LootFilesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace LootFilesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -202,10 +202,9 @@ namespace MotionFuzzNamespace
 	}
 }
 
-using namespace MotionFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace MotionFuzzNamespace;
 	FuzzDataKit::get();
 	if (size == 0 || size > 1024 * 1024)
 		return 0;

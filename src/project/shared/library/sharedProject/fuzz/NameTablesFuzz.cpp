@@ -135,10 +135,9 @@ namespace NameTablesFuzzNamespace
 	}
 }
 
-using namespace NameTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace NameTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

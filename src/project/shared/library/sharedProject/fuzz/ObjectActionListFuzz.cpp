@@ -72,10 +72,9 @@ namespace ObjectActionListFuzzNamespace
 	}
 }
 
-using namespace ObjectActionListFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ObjectActionListFuzzNamespace;
 	static bool const s_installed = installKinds();
 	static_cast<void>(s_installed);
 	if (size > 1024 * 1024)

@@ -69,10 +69,9 @@ namespace ObjectPrerequisiteListFuzzNamespace
 	}
 }
 
-using namespace ObjectPrerequisiteListFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ObjectPrerequisiteListFuzzNamespace;
 	static bool const s_installed = installKinds();
 	static_cast<void>(s_installed);
 	if (size > 1024 * 1024)

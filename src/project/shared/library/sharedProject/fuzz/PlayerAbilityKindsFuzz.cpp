@@ -104,10 +104,9 @@ namespace PlayerAbilityKindsFuzzNamespace
 	}
 }
 
-using namespace PlayerAbilityKindsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PlayerAbilityKindsFuzzNamespace;
 	static bool const s_installed = installKinds();
 	static_cast<void>(s_installed);
 	if (size > 1024 * 1024)

@@ -73,10 +73,9 @@ namespace PlayerNameTablesFuzzNamespace
 	}
 }
 
-using namespace PlayerNameTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PlayerNameTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -90,10 +90,9 @@ namespace PlayerPropertyFuzzNamespace
 	}
 }
 
-using namespace PlayerPropertyFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PlayerPropertyFuzzNamespace;
 	FuzzDataKit::get();
 	static bool const installed = [] {
 		AdvancementTableList::install();

@@ -94,10 +94,9 @@ namespace PlayerSavedStateFuzzNamespace
 	}
 }
 
-using namespace PlayerSavedStateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PlayerSavedStateFuzzNamespace;
 	FuzzDataKit::get();
 	if (size == 0 || size > 1024 * 1024)
 		return 0;

@@ -77,10 +77,9 @@ namespace PlayerTextFuzzNamespace
 	}
 }
 
-using namespace PlayerTextFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace PlayerTextFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size > 256 * 1024)

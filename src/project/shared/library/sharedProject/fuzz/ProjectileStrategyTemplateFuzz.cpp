@@ -28,10 +28,9 @@ namespace ProjectileStrategyTemplateFuzzNamespace
 	}
 }
 
-using namespace ProjectileStrategyTemplateFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace ProjectileStrategyTemplateFuzzNamespace;
 	// The engine, for the object template list that a named template is fetched from.
 	static_cast<void>(FuzzDataKit::get());
 	if (size == 0 || size > 1024 * 1024)

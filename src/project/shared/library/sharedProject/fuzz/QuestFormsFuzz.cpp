@@ -141,10 +141,9 @@ namespace QuestFormsFuzzNamespace
 	}
 }
 
-using namespace QuestFormsFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace QuestFormsFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

@@ -142,10 +142,9 @@ namespace SharedGameTablesFuzzNamespace
 	}
 }
 
-using namespace SharedGameTablesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SharedGameTablesFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)

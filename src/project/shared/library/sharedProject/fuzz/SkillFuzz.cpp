@@ -91,10 +91,9 @@ namespace SkillFuzzNamespace
 	}
 }
 
-using namespace SkillFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace SkillFuzzNamespace;
 	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size < 1 || size > 1024 * 1024)

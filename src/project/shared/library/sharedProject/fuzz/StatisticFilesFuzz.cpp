@@ -118,10 +118,9 @@ namespace StatisticFilesFuzzNamespace
 	}
 }
 
-using namespace StatisticFilesFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace StatisticFilesFuzzNamespace;
 	FuzzDataKit::get();
 	if (size == 0 || size > 1024 * 1024)
 		return 0;

@@ -140,10 +140,9 @@ namespace StoreDataFuzzNamespace
 	}
 }
 
-using namespace StoreDataFuzzNamespace;
-
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
+	using namespace StoreDataFuzzNamespace;
 	static bool const installed = install();
 	static_cast<void>(installed);
 	if (size == 0 || size > 4 * 1024 * 1024)
