@@ -38,7 +38,7 @@ namespace RecordingAudioNamespace
 	{
 	public:
 		RecordingInstanceData(int const playContext, SoundTemplate const & soundTemplate, CrcString const & sampleName, bool const startPaused, std::shared_ptr<RecordingAudio::Books> const & books) :
-			Audio::InstanceData(playContext, soundTemplate),
+			Audio::InstanceData(playContext, soundTemplate, FrameAlter::skipped),
 			m_books(books),
 			m_state(),
 			m_heard(false),

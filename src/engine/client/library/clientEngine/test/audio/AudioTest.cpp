@@ -24,6 +24,27 @@ namespace AudioTestNamespace
 {
 	using AudioTest = AudioTestKit::AudioFixture;
 
+	// An instance that notes each alter it is given, made with or without the frame's alter.
+	class AlterNotingInstance : public Audio::InstanceData
+	{
+	public:
+		AlterNotingInstance(SoundTemplate const & soundTemplate, FrameAlter const frameAlter, std::vector<std::pair<AlterNotingInstance const *, float>> & alters) :
+			Audio::InstanceData(0, soundTemplate, frameAlter),
+			m_alters(alters)
+		{
+		}
+
+		bool isPlaying() const override { return true; }
+		void setPaused(bool) override {}
+		void setPositionAndVelocity(Vector const &, Vector const &) override {}
+		void stop() override {}
+		void alter(float const elapsedTime) override { m_alters.emplace_back(this, elapsedTime); }
+		void applyGain(float) override {}
+
+	private:
+		std::vector<std::pair<AlterNotingInstance const *, float>> & m_alters;
+	};
+
 	std::vector<std::string> getAudioFlagNames()
 	{
 		std::vector<std::string> names;
@@ -234,6 +255,36 @@ TEST_F(AudioTest, theAudioStepAdvancesTheClockThenUpdatesTheBackEndAndEveryInsta
 	EXPECT_FLOAT_EQ(Audio::getTime() - start, 0.875f);
 	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"alter", "alter"}));
 	EXPECT_EQ(audio.getAlterTimes(), (std::vector<float>{0.5f, 0.125f}));
+}
+
+TEST_F(AudioTest, theAudioStepAltersInRegistryOrderEveryLiveInstanceThatAskedForItAndNoOther)
+{
+	RecordingAudio audio;
+	std::shared_ptr<SoundTemplate> const hum = makeTemplate("sound/test/hum.snd", true, true);
+	typedef Audio::InstanceData::FrameAlter FrameAlter;
+	std::vector<std::pair<AlterNotingInstance const *, float>> alters;
+	std::vector<std::unique_ptr<AlterNotingInstance>> instances;
+	for (FrameAlter const frameAlter : {FrameAlter::called, FrameAlter::skipped, FrameAlter::called, FrameAlter::skipped, FrameAlter::called})
+		instances.push_back(std::make_unique<AlterNotingInstance>(*hum, frameAlter, alters));
+	std::vector<AlterNotingInstance const *> asked = {instances[0].get(), instances[2].get(), instances[4].get()};
+	std::sort(asked.begin(), asked.end());
+
+	Audio::alter(0.25f);
+	std::vector<std::pair<AlterNotingInstance const *, float>> expected;
+	for (AlterNotingInstance const * const instance : asked)
+		expected.emplace_back(instance, 0.25f);
+	EXPECT_EQ(alters, expected);
+
+	// One that goes leaves the walk; the others are altered once a frame.
+	asked.erase(std::find(asked.begin(), asked.end(), instances[2].get()));
+	instances[2].reset();
+	alters.clear();
+	Audio::alter(0.5f);
+	expected.clear();
+	for (AlterNotingInstance const * const instance : asked)
+		expected.emplace_back(instance, 0.5f);
+	EXPECT_EQ(alters, expected);
+	EXPECT_EQ(Audio::getNumberOfInstances(), 4);
 }
 
 TEST_F(AudioTest, aOneShotWithRestartPlaysTheOneKeptAgainAndWithoutRestartAddsAnother)

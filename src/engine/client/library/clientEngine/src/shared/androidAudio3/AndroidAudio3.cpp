@@ -150,8 +150,8 @@ void AndroidAudio3::setListener(Transform const & transform, Vector const &)
 	ms_earB = normalisedEar(-i + 0.1f * (k + i));
 }
 
-// The facade runs every instance's alter each frame; running the pooled ones here as well
-// would count their time twice, and a pooled sound would stop counting as playing halfway.
+// The facade runs each pooled instance's alter once a frame; running them here as well would
+// count their time twice, and a pooled sound would stop counting as playing halfway.
 void AndroidAudio3::alter(float)
 {
 }
@@ -375,7 +375,7 @@ int AndroidAudio3::SoundPoolSampleData::getPoolId() const
 
 // Not paused unless started paused: its timer runs from the first frame.
 AndroidAudio3::SoundPoolInstanceData::SoundPoolInstanceData(int const playContext, SoundTemplate const & soundTemplate, std::shared_ptr<SoundPool> const & pool, int const soundId, bool const startPaused, float const length) :
-	Audio::InstanceData(playContext, soundTemplate),
+	Audio::InstanceData(playContext, soundTemplate, FrameAlter::called),
 	m_pool(pool),
 	m_soundId(soundId),
 	m_timer(length + cms_pooledLengthMargin),
@@ -530,7 +530,7 @@ bool AndroidAudio3::MediaPlayerSampleData::isLoaded() const
 // ======================================================================
 
 AndroidAudio3::MediaPlayerInstanceData::MediaPlayerInstanceData(int const playContext, SoundTemplate const & soundTemplate, std::shared_ptr<MediaPlayer> const & player) :
-	Audio::InstanceData(playContext, soundTemplate),
+	Audio::InstanceData(playContext, soundTemplate, FrameAlter::skipped),
 	m_player(player),
 	m_playing(true)
 {

@@ -58,7 +58,7 @@ public:
 	float getDefaultVolume() const override;
 	float getVolume() const override;
 	void setListener(Transform const & transform, Vector const & velocity) override;
-	// Nothing per instance: the facade already runs every instance's alter once a frame.
+	// Nothing per instance: the facade already runs each pooled instance's alter once a frame.
 	void alter(float elapsedTime) override;
 	std::shared_ptr<Audio::SampleData> createSampleData(CrcString const & fileName) override;
 	void releaseSampleData(CrcString const & fileName) override;

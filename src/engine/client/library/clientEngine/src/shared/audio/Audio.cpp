@@ -34,6 +34,9 @@ namespace AudioNamespace
 	// cannot invalidate it. Never destroyed, like the track set: a sound kept by a static of
 	// another file may go after this file's statics.
 	std::vector<Audio::InstanceData *> & ms_instances = *new std::vector<Audio::InstanceData *>;
+	// Of them, those whose alter does something, in the same order: the frame's walk skips
+	// the others, whose alter is the base's empty one (a frame may hold hundreds of them).
+	std::vector<Audio::InstanceData *> & ms_alteredInstances = *new std::vector<Audio::InstanceData *>;
 	std::unique_ptr<AudioWorld> ms_audioWorld;
 
 	std::vector<std::shared_ptr<Sound>> ms_oneShots;
@@ -160,8 +163,8 @@ void Audio::alter(float const elapsedTime)
 		updateListener();
 		ms_implementation->alter(elapsedTime);
 	}
-	for (size_t i = 0; i < ms_instances.size(); ++i)
-		ms_instances[i]->alter(elapsedTime);
+	for (size_t i = 0; i < ms_alteredInstances.size(); ++i)
+		ms_alteredInstances[i]->alter(elapsedTime);
 	sweepOneShots();
 	for (Track * const track : ms_tracks)
 		track->alter(elapsedTime);
@@ -273,16 +276,33 @@ float Audio::getTrackFadeRate()
 	return ms_trackFadeRate;
 }
 
-void Audio::enterInstance(InstanceData * const instance)
+namespace AudioNamespace
 {
-	ms_instances.insert(std::lower_bound(ms_instances.begin(), ms_instances.end(), instance), instance);
+	void enter(std::vector<Audio::InstanceData *> & instances, Audio::InstanceData * const instance)
+	{
+		instances.insert(std::lower_bound(instances.begin(), instances.end(), instance), instance);
+	}
+
+	void leave(std::vector<Audio::InstanceData *> & instances, Audio::InstanceData * const instance)
+	{
+		auto const place = std::lower_bound(instances.begin(), instances.end(), instance);
+		if (place != instances.end() && *place == instance)
+			instances.erase(place);
+	}
 }
 
-void Audio::leaveInstance(InstanceData * const instance)
+void Audio::enterInstance(InstanceData * const instance, bool const altered)
 {
-	auto const place = std::lower_bound(ms_instances.begin(), ms_instances.end(), instance);
-	if (place != ms_instances.end() && *place == instance)
-		ms_instances.erase(place);
+	enter(ms_instances, instance);
+	if (altered)
+		enter(ms_alteredInstances, instance);
+}
+
+void Audio::leaveInstance(InstanceData * const instance, bool const altered)
+{
+	leave(ms_instances, instance);
+	if (altered)
+		leave(ms_alteredInstances, instance);
 }
 
 void Audio::applyGain(InstanceData & instance, float const gain)

@@ -19,10 +19,11 @@ class SoundTemplate;
 // The listener follows three weakly held objects (position, velocity, orientation). The audio
 // clock adds up the frames' times. The audio world holds the objects that carry sounds while
 // they are in the game world. The frame's step runs once per main loop, before the windows:
-// the clock, the listener and the back end, every instance, then the one-shots (kept until
-// they stop playing) and the music tracks (which fade one template out before fading the next
-// in). Without a back end (audio disabled by configuration) every operation still runs, no
-// sample loads and nothing is heard.
+// the clock, the listener and the back end, every instance whose alter does something (in
+// registry order; the others are skipped), then the one-shots (kept until they stop playing)
+// and the music tracks (which fade one template out before fading the next in). Without a
+// back end (audio disabled by configuration) every operation still runs, no sample loads and
+// nothing is heard.
 class Audio
 {
 public:
@@ -87,8 +88,8 @@ public:
 	static float getTrackFadeRate();
 
 private:
-	static void enterInstance(InstanceData * instance);
-	static void leaveInstance(InstanceData * instance);
+	static void enterInstance(InstanceData * instance, bool altered);
+	static void leaveInstance(InstanceData * instance, bool altered);
 	static void applyGain(InstanceData & instance, float gain);
 	static void enterTrack(Track * track);
 	static void leaveTrack(Track * track);

@@ -43,17 +43,18 @@ int Audio::SampleData::getMemorySize() const
 
 // ======================================================================
 
-Audio::InstanceData::InstanceData(int const playContext, SoundTemplate const & soundTemplate) :
+Audio::InstanceData::InstanceData(int const playContext, SoundTemplate const & soundTemplate, FrameAlter const frameAlter) :
 	m_playContext(playContext),
 	m_soundTemplate(std::static_pointer_cast<SoundTemplate const>(soundTemplate.shared_from_this())),
-	m_gain(1.0f)
+	m_gain(1.0f),
+	m_altered(frameAlter == FrameAlter::called)
 {
-	Audio::enterInstance(this);
+	Audio::enterInstance(this, m_altered);
 }
 
 Audio::InstanceData::~InstanceData()
 {
-	Audio::leaveInstance(this);
+	Audio::leaveInstance(this, m_altered);
 }
 
 int Audio::InstanceData::getPlayContext() const

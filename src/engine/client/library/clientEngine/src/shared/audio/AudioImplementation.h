@@ -81,7 +81,15 @@ private:
 class Audio::InstanceData
 {
 public:
-	InstanceData(int playContext, SoundTemplate const & soundTemplate);
+	// Whether the facade calls the instance's alter each frame: every back end says, and one
+	// whose alter does something asks for it (the others are not walked each frame).
+	enum class FrameAlter
+	{
+		skipped,
+		called
+	};
+
+	InstanceData(int playContext, SoundTemplate const & soundTemplate, FrameAlter frameAlter);
 	virtual ~InstanceData();
 	InstanceData(InstanceData const &) = delete;
 	InstanceData & operator=(InstanceData const &) = delete;
@@ -102,7 +110,8 @@ public:
 	// Kept for the interface's order: empty in every back end, and nothing calls it.
 	virtual void unusedHook();
 	virtual void stop() = 0;
-	// Once a frame, from the facade; nothing by default.
+	// Once a frame, from the facade, for an instance made with FrameAlter::called; nothing
+	// by default.
 	virtual void alter(float elapsedTime);
 	// The final, composed gain.
 	virtual void applyGain(float gain) = 0;
@@ -111,6 +120,7 @@ private:
 	int const m_playContext;
 	std::shared_ptr<SoundTemplate const> const m_soundTemplate;
 	float m_gain;
+	bool const m_altered;
 };
 
 #endif

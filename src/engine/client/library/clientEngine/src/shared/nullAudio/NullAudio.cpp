@@ -86,7 +86,7 @@ bool NullAudio::SampleData::isLoaded() const
 // ======================================================================
 
 NullAudio::InstanceData::InstanceData(int const playContext, SoundTemplate const & soundTemplate) :
-	Audio::InstanceData(playContext, soundTemplate)
+	Audio::InstanceData(playContext, soundTemplate, FrameAlter::skipped)
 {
 }
 

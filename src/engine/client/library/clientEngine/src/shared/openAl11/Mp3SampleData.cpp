@@ -112,7 +112,7 @@ std::shared_ptr<Audio::InstanceData> Mp3InstanceData::create(int const playConte
 
 // The decoder reads the copy this instance owns; moving the vector keeps its bytes in place.
 Mp3InstanceData::Mp3InstanceData(int const playContext, SoundTemplate const & soundTemplate, std::vector<uint8> && file, std::unique_ptr<Mp3Decoder> && decoder, bool const startPaused) :
-	Audio::InstanceData(playContext, soundTemplate),
+	Audio::InstanceData(playContext, soundTemplate, FrameAlter::called),
 	m_file(std::move(file)),
 	m_decoder(std::move(decoder)),
 	m_samples(static_cast<size_t>(cms_framesPerBuffer) * static_cast<size_t>(m_decoder->getChannels())),

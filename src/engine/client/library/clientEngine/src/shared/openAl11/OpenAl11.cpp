@@ -439,7 +439,7 @@ std::shared_ptr<Audio::InstanceData> OpenAl11::InstanceData::create(int const pl
 }
 
 OpenAl11::InstanceData::InstanceData(int const playContext, SoundTemplate const & soundTemplate, uint32 const buffer, bool const startPaused) :
-	Audio::InstanceData(playContext, soundTemplate),
+	Audio::InstanceData(playContext, soundTemplate, FrameAlter::skipped),
 	m_source(ms_openAl11->acquireSource()),
 	m_started(false),
 	m_backEndGeneration(ms_generation)

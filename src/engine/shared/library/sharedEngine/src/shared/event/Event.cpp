@@ -17,9 +17,10 @@ namespace EventNamespace
 	// or so (its statistic property alone subscribes to seventeen), and walking those beats a
 	// binary search, whose steps each wait for the load before; larger ones get a binary search
 	// without branches on the ids, which would mispredict.
+	size_t const cms_walkedSize = 32;
+
 	size_t search(Subscriptions const & subscriptions, uint32 const id, bool const orAbove)
 	{
-		size_t const cms_walkedSize = 32;
 		size_t count = subscriptions.size();
 		EventSubscription const * const first = subscriptions.data();
 		if (count <= cms_walkedSize)
@@ -176,11 +177,19 @@ void Event::fire(EventContext const * const context, uint32 const id, Runner con
 {
 	if (!context || !context->mayHold(id))
 		return;
-	// The firing goes on while the ids match, so only its first subscription is searched for.
+	// The firing goes on while the ids match, so only its first subscription is searched for;
+	// a small list (most are) is walked here, without a call, as objects fire at every move.
 	Subscriptions const & subscriptions = context->subscriptions;
-	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
-	if (!firing.isNext(firing.next))
+	EventSubscription const * first = subscriptions.data();
+	EventSubscription const * const end = first + subscriptions.size();
+	if (subscriptions.size() <= cms_walkedSize)
+		while (first != end && first->id < id)
+			++first;
+	else
+		first += search(subscriptions, id, false);
+	if (first == end || first->id != id)
 		return;
+	EventFiring firing = {context, id, first, end, nullptr, nullptr};
 	FiringScope const scope(firing);
 	runner(firing, arguments);
 }
