@@ -62,10 +62,13 @@ set(QM_TEST_ENVIRONMENT_PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSanitizer.supp:print_suppressions=0"
   ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
 
-# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY).
+# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY) of 32: a
+# quarter less to compile than batches of 16, whose every object compiled the inline code its
+# sources share again. As in a test batch, a file's namespace-scope names reach the files after
+# it: each takes names of its own.
 function(qm_library_unity target)
   if(QM_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
     # A unity file includes its sources by their absolute paths.
     target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
   endif()
@@ -89,12 +92,10 @@ function(qm_library)
   endif()
 endfunction()
 
-# The tests' own code (test/ and the corpus replays) is compiled with -O1 in optimised builds:
-# the libraries they test keep the build's -O2, and under both sanitizers -O1 halves what
-# compiling a test source costs. Nor does it inline: the sanitizers' checks of every inlined
-# copy of a test kit's or the standard library's code were most of what a test source costs
-# to compile, and the tests' time is spent in the libraries.
-set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1> -fno-inline)
+# The tests' own code (test/ and the corpus replays) is compiled unoptimised: the libraries
+# they test keep the build's -O2, and the tests' time is spent in them. Under both sanitizers
+# a test source costs some 30 % less to compile at -O0 than at -O1 -fno-inline.
+set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 if(QM_SANITIZE)
   # The same address checks as calls into the runtime rather than inline: a tenth less to
   # compile, and the libraries under test keep theirs inline.
@@ -136,7 +137,7 @@ endfunction()
 # that a new file moves only its own folder's batches. In a batch, what one file declares at
 # namespace scope (an anonymous namespace's names, those its `using namespace` brings in) is
 # seen by the files after it: helpers of two files of a folder take names of their own.
-set(QM_TEST_UNITY_BATCH 8 CACHE STRING "Test sources of one folder per unity batch")
+set(QM_TEST_UNITY_BATCH 16 CACHE STRING "Test sources of one folder per unity batch")
 
 # _qm_unity_by_folder(<base> <alone> <sources...>): the unity groups of the test sources under
 # <base>. A source in the list <alone> keeps its place in its folder's count (the batches of

@@ -33,7 +33,6 @@ setup_home='(^|/)setup/|^platform/'
 ground='^engine/shared/library/sharedEngine/src/shared/core/'
 reads_no_configuration='^engine/shared/library/sharedEngine/src/shared/core/Os\.h$|^engine/.*/src/linux/'
 
-include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]*)[>"]'
 # Where a library's tests and test helpers live.
 aside='(^|/)(test|bench|fuzz)/|^(testSupport|clientTestSupport)/'
 
@@ -43,48 +42,42 @@ offend() {
 	failures=$((failures + 1))
 }
 
-while IFS=: read -r file line text; do
-	file="${file#./}"
-	[[ "$file" =~ $aside ]] && continue
-	[[ "$text" =~ $include_line ]] || continue
-	bracket="${BASH_REMATCH[1]}"
-	header="${BASH_REMATCH[2]}"
-	closing='"'
-	[ "$bracket" = "<" ] && closing=">"
-	where="$file:$line: #include $bracket$header$closing"
-
-	home=""
-	if [[ "$header" =~ ^GLES[0-9]*/ ]]; then
-		home="$gles_home"
-	elif [[ "$header" =~ ^EGL/|^SDL2?/|^SDL[_.] ]]; then
-		home="$egl_sdl_home"
-	elif [[ "$header" =~ ^AL/ ]]; then
-		home="$openal_home"
-	elif [ "$header" = "mpg123.h" ]; then
-		home="$mpg123_home"
-	elif [ "$header" = "vorbis/vorbisfile.h" ]; then
-		home="$vorbisfile_home"
-	elif [ "$bracket" = "<" ] && [[ "$header" =~ $posix_headers ]]; then
-		home="$posix_home"
-	fi
-	if [ -n "$home" ] && ! [[ "$file" =~ $home ]]; then
-		offend "$where: outside its home"
-	fi
-
-	[ "$bracket" = '"' ] || continue
-	if [[ "$header" =~ ^shared/setup/ ]] && ! [[ "$file" =~ $setup_home ]]; then
-		offend "$where: only a set-up names the set-up"
-	fi
-	if [[ "$file" =~ $ground ]] && [[ "$header" =~ ^shared/ ]] && ! [[ "$header" =~ ^shared/core/ ]]; then
-		offend "$where: the ground includes nothing above it"
-	fi
-	if [[ "$file" =~ $reads_no_configuration ]] && [ "$header" = "shared/core/ConfigFile.h" ]; then
-		offend "$where: a platform file reads no configuration"
-	fi
+# One perl pass over every include line (a shell loop took seconds a run); the rules are the
+# same expressions as above, handed over in the environment.
+export gles_home egl_sdl_home openal_home mpg123_home vorbisfile_home posix_home posix_headers \
+	setup_home ground reads_no_configuration aside
+while IFS= read -r offence; do
+	offend "$offence"
 done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.inl' --include='*.c' --include='*.cpp' \
 	--exclude-dir=test --exclude-dir=bench --exclude-dir=fuzz \
 	--exclude-dir=testSupport --exclude-dir=clientTestSupport \
-	'^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' . | sort -t: -k1,1 -k2,2n || true)
+	'^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' . | sort -t: -k1,1 -k2,2n | perl -ne '
+	BEGIN { our %e = map { $_ => qr/$ENV{$_}/ } qw(gles_home egl_sdl_home openal_home mpg123_home
+		vorbisfile_home posix_home posix_headers setup_home ground reads_no_configuration aside) }
+	our %e;
+	chomp;
+	my ($file, $line, $text) = split /:/, $_, 3;
+	$file =~ s{^\./}{};
+	next if $file =~ $e{aside};
+	next unless $text =~ /^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]*)[>"]/;
+	my ($bracket, $header) = ($1, $2);
+	my $closing = $bracket eq "<" ? ">" : "\"";
+	my $where = "$file:$line: #include $bracket$header$closing";
+	my $home;
+	if ($header =~ m{^GLES[0-9]*/}) { $home = $e{gles_home} }
+	elsif ($header =~ m{^EGL/|^SDL2?/|^SDL[_.]}) { $home = $e{egl_sdl_home} }
+	elsif ($header =~ m{^AL/}) { $home = $e{openal_home} }
+	elsif ($header eq "mpg123.h") { $home = $e{mpg123_home} }
+	elsif ($header eq "vorbis/vorbisfile.h") { $home = $e{vorbisfile_home} }
+	elsif ($bracket eq "<" && $header =~ $e{posix_headers}) { $home = $e{posix_home} }
+	print "$where: outside its home\n" if defined $home && $file !~ $home;
+	next unless $bracket eq "\"";
+	print "$where: only a set-up names the set-up\n" if $header =~ m{^shared/setup/} && $file !~ $e{setup_home};
+	print "$where: the ground includes nothing above it\n"
+		if $file =~ $e{ground} && $header =~ m{^shared/} && $header !~ m{^shared/core/};
+	print "$where: a platform file reads no configuration\n"
+		if $file =~ $e{reads_no_configuration} && $header eq "shared/core/ConfigFile.h";
+' || true)
 
 while IFS= read -r duplicate; do
 	offend "$duplicate"

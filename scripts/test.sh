@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything optimised (the libraries -O2, the tests' own
-# code -O1 -fno-inline) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
+# code -O0) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
 # test: each test runs once, both optimised and under the sanitizers, so that one build does
 # the work of two.
 #   scripts/test.sh [extra ctest arguments]

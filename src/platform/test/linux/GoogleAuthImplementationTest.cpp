@@ -4,7 +4,7 @@
 
 namespace GoogleAuthImplementationTestNamespace
 {
-	char const * const cms_token = "ya29.a0-secret-token";
+	char const * const cms_googleToken = "ya29.a0-secret-token";
 
 	ServiceSettings::Google makeSettings(bool const testMode, bool const succeeds)
 	{
@@ -13,7 +13,7 @@ namespace GoogleAuthImplementationTestNamespace
 		settings.redirectUri = "net.quillmarch:/oauth";
 		settings.testMode = testMode;
 		settings.testSucceeds = succeeds;
-		settings.testAccessToken = cms_token;
+		settings.testAccessToken = cms_googleToken;
 		settings.testError = "The user cancelled.";
 		return settings;
 	}
@@ -45,11 +45,11 @@ TEST_F(GoogleAuthImplementationTest, twoLoginsPresentOneSignInWhoseTokenArrivesO
 	EXPECT_TRUE(m_listener.log.empty());
 
 	nextFrame();
-	EXPECT_EQ(m_listener.log, std::vector<std::string>{std::string("GoogleAuthLoginEvent token '") + cms_token + "'"});
-	EXPECT_EQ(GoogleAuthInterface::getAccessToken(), cms_token);
+	EXPECT_EQ(m_listener.log, std::vector<std::string>{std::string("GoogleAuthLoginEvent token '") + cms_googleToken + "'"});
+	EXPECT_EQ(GoogleAuthInterface::getAccessToken(), cms_googleToken);
 	EXPECT_FALSE(google.isLoginInProgress());
 	EXPECT_TRUE(logged("Got authorization tokens."));
-	EXPECT_FALSE(reportsHold(cms_token));
+	EXPECT_FALSE(reportsHold(cms_googleToken));
 
 	// A later sign-in that fails empties the token and fires nothing.
 	GoogleAuthInterface::login();
@@ -63,7 +63,7 @@ TEST_F(GoogleAuthImplementationTest, twoLoginsPresentOneSignInWhoseTokenArrivesO
 	nextFrame();
 	EXPECT_TRUE(GoogleAuthInterface::getAccessToken().empty());
 	EXPECT_EQ(m_listener.log.size(), 1u);
-	EXPECT_FALSE(reportsHold(cms_token));
+	EXPECT_FALSE(reportsHold(cms_googleToken));
 }
 
 TEST_F(GoogleAuthImplementationTest, aFailedOrUnavailableSignInLogsItsDescriptionAndFiresNothing)

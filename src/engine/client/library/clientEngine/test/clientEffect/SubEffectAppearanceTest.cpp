@@ -45,7 +45,7 @@ namespace SubEffectAppearanceTestNamespace
 		return track;
 	}
 
-	size_t liveParticles(Object const & child)
+	size_t liveAppearanceParticles(Object const & child)
 	{
 		size_t count = 0;
 		if (ParticleAppearance const * const appearance = dynamic_cast<ParticleAppearance const *>(child.getAppearance().get()))
@@ -127,13 +127,13 @@ TEST_F(SubEffectAppearanceTest, anAppearanceLingersAtItsHardpointUntilItsParticl
 	for (int frame = 0; frame < 9; ++frame)
 		played->alter(0.1f);
 	EXPECT_TRUE(emits(*child));
-	ASSERT_GT(liveParticles(*child), 0u);
+	ASSERT_GT(liveAppearanceParticles(*child), 0u);
 
 	// Stopped in the frame after its window: the stream dies out and the child lingers.
 	played->alter(0.1f);
 	EXPECT_FALSE(emits(*child));
 	EXPECT_EQ(played->getNumberOfChildObjects(), 1);
-	EXPECT_GT(liveParticles(*child), 0u);
+	EXPECT_GT(liveAppearanceParticles(*child), 0u);
 	int frames = 0;
 	while (played->getNumberOfChildObjects() > 0 && frames < 20)
 	{
@@ -173,8 +173,8 @@ TEST_F(SubEffectAppearanceTest, aStoppedAppearanceKillsTheOtherTracksParticlesUn
 	EXPECT_FALSE(emits(*second));
 	for (int frame = 0; frame < 10; ++frame)
 		played->alter(0.1f);
-	EXPECT_EQ(liveParticles(*first), 0u);
-	EXPECT_EQ(liveParticles(*second), 0u);
+	EXPECT_EQ(liveAppearanceParticles(*first), 0u);
+	EXPECT_EQ(liveAppearanceParticles(*second), 0u);
 }
 
 TEST_F(SubEffectAppearanceTest, anAppearanceOfNoNameIsFinishedInItsFirstFrame)

@@ -74,7 +74,7 @@ namespace SubEffectKindTestNamespace
 	}
 
 	// The kind and its own fields.
-	std::string describe(SubEffectTemplate const & made)
+	std::string describeKindModifier(SubEffectTemplate const & made)
 	{
 		std::string text = made.getTypeName().getStdString() + " " + made.getName().getStdString();
 		if (auto const kind = dynamic_cast<AnimationStateModifierSubEffectTemplate const *>(&made))
@@ -93,7 +93,7 @@ namespace SubEffectKindTestNamespace
 		return text;
 	}
 
-	std::string written(TrackObject const & made)
+	std::string writtenKindObject(TrackObject const & made)
 	{
 		DataFileBuilderWriter writer;
 		made.write(writer);
@@ -107,7 +107,7 @@ namespace SubEffectKindTestNamespace
 		return text;
 	}
 
-	std::string describe(SubEffectModifier const & made)
+	std::string describeKindModifier(SubEffectModifier const & made)
 	{
 		std::string text = made.getTypeName().getStdString() + " " + made.getName().getStdString();
 		if (auto const kind = dynamic_cast<AnimationEventSubEffectModifier const *>(&made))
@@ -208,8 +208,8 @@ TEST_F(SubEffectKindTest, templateKindsReadEveryVersionAndWriteTheNewest)
 		try
 		{
 			std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString(c.className)), c.bytes);
-			EXPECT_EQ(describe(*made), c.fields);
-			EXPECT_EQ(written(*made), c.newest.value_or(c.bytes).toXml());
+			EXPECT_EQ(describeKindModifier(*made), c.fields);
+			EXPECT_EQ(writtenKindObject(*made), c.newest.value_or(c.bytes).toXml());
 		}
 		catch (FatalReport const & report)
 		{
@@ -244,9 +244,9 @@ TEST_F(SubEffectKindTest, aKindsOtherVersionsAreTheUnknownVersionReport)
 TEST_F(SubEffectKindTest, templateKindsHoldTheirDefaultsAndAliasesMakeOneKind)
 {
 	std::shared_ptr<SubEffectTemplate> const highlight = SubEffectTemplateFactory::create(CrcString("SubEffectTemplateHighlight"));
-	EXPECT_EQ(describe(*highlight), "HighlightSubEffectTemplate  shader/highlight/default.sht backfaces 0.01 3 (0 modifiers)");
-	EXPECT_EQ(describe(*SubEffectTemplateFactory::create(CrcString("LightSubEffectTemplate"))), "LightSubEffectTemplate  @ range 100 (0 modifiers)");
-	EXPECT_EQ(describe(*SubEffectTemplateFactory::create(CrcString("AnimationStateModifierSubEffectTemplate"))), "AnimationStateModifierSubEffectTemplate  id 0 add remove (0 modifiers)");
+	EXPECT_EQ(describeKindModifier(*highlight), "HighlightSubEffectTemplate  shader/highlight/default.sht backfaces 0.01 3 (0 modifiers)");
+	EXPECT_EQ(describeKindModifier(*SubEffectTemplateFactory::create(CrcString("LightSubEffectTemplate"))), "LightSubEffectTemplate  @ range 100 (0 modifiers)");
+	EXPECT_EQ(describeKindModifier(*SubEffectTemplateFactory::create(CrcString("AnimationStateModifierSubEffectTemplate"))), "AnimationStateModifierSubEffectTemplate  id 0 add remove (0 modifiers)");
 	EXPECT_EQ(SubEffectTemplateFactory::create(CrcString("SubEffectTemplateSound"))->getTypeName(), CrcString("SoundSubEffectTemplate"));
 	EXPECT_EQ(SubEffectTemplateFactory::create(CrcString("SubEffectTemplateColorMultiplier"))->getTrackColor().getArgb(), 0xffff0000u);
 	EXPECT_EQ(SubEffectTemplateFactory::create(CrcString("LightSubEffectTemplate"))->getTrackTextColor().getArgb(), 0xffffffffu);
@@ -323,8 +323,8 @@ TEST_F(SubEffectKindTest, modifierKindsReadTheirFormsAndWriteThemBack)
 	{
 		SCOPED_TRACE(c.what);
 		std::shared_ptr<SubEffectModifier> const made = readKind(SubEffectModifierFactory::create(CrcString(c.className)), c.bytes);
-		EXPECT_EQ(describe(*made), c.fields);
-		EXPECT_EQ(written(*made), c.bytes.toXml());
+		EXPECT_EQ(describeKindModifier(*made), c.fields);
+		EXPECT_EQ(writtenKindObject(*made), c.bytes.toXml());
 	}
 }
 
@@ -348,7 +348,7 @@ TEST_F(SubEffectKindTest, modifierKindsStartWithTheirOwnSwitches)
 		{"SoundSubEffectModifier", "SoundSubEffectModifier "},
 	};
 	for (Case const & c : cases)
-		EXPECT_EQ(describe(*SubEffectModifierFactory::create(CrcString(c.className))), c.fields);
+		EXPECT_EQ(describeKindModifier(*SubEffectModifierFactory::create(CrcString(c.className))), c.fields);
 	EXPECT_EQ(SoundSubEffectModifier::getClassName(), CrcString("SoundSubEffectModifier"));
 }
 

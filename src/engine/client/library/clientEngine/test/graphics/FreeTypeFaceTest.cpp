@@ -48,17 +48,17 @@ namespace FreeTypeFaceTestNamespace
 	}
 
 	// FreeType on its own on the same bytes, for what the face must agree with.
-	class ReferenceFace
+	class FreeTypeReferenceFace
 	{
 	public:
-		explicit ReferenceFace(std::string const & bytes) :
+		explicit FreeTypeReferenceFace(std::string const & bytes) :
 			m_bytes(bytes)
 		{
 			EXPECT_EQ(0, FT_Init_FreeType(&m_library));
 			EXPECT_EQ(0, FT_New_Memory_Face(m_library, reinterpret_cast<FT_Byte const *>(m_bytes.data()), static_cast<FT_Long>(m_bytes.size()), 0, &m_face));
 		}
 
-		~ReferenceFace()
+		~FreeTypeReferenceFace()
 		{
 			FT_Done_Face(m_face);
 			FT_Done_FreeType(m_library);
@@ -100,7 +100,7 @@ namespace FreeTypeFaceTestNamespace
 	{
 		FreeTypeLibrary const library;
 		FreeTypeFace face(library, copyBytes(bytes), static_cast<int32>(bytes.size()));
-		ReferenceFace reference(bytes);
+		FreeTypeReferenceFace reference(bytes);
 
 		std::string const characters = makeCharacters();
 		std::vector<uint32> glyphs;
@@ -170,7 +170,7 @@ TEST(FreeTypeFace, aKerningTableLaidOutOtherwiseStillKernsAsFreeType)
 	uint32 a = 0;
 	uint32 x = 0;
 	{
-		ReferenceFace const reference(original);
+		FreeTypeReferenceFace const reference(original);
 		a = FT_Get_Char_Index(reference.get(), 'A');
 		x = FT_Get_Char_Index(reference.get(), 'x');
 		FT_Vector amount;
@@ -229,7 +229,7 @@ TEST(FreeTypeFace, aFaceWithoutKerningListsNoPairs)
 
 	FreeTypeLibrary const library;
 	FreeTypeFace face(library, copyBytes(bytes), static_cast<int32>(bytes.size()));
-	ReferenceFace reference(bytes);
+	FreeTypeReferenceFace reference(bytes);
 	EXPECT_FALSE(FT_HAS_KERNING(reference.get()));
 	FreeTypeFace::KernedPairs pairs;
 	face.findKernedPairs({face.getCharIndex('A'), face.getCharIndex('V'), face.getCharIndex('T')}, pairs);

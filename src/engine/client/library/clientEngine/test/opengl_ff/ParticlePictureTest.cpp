@@ -29,7 +29,7 @@ namespace ParticlePictureTestNamespace
 	char const * const cms_whiteShader = "shader/white.sht";
 	char const * const cms_stripesShader = "shader/stripes.sht";
 	// Where the pictures' particles stand: 4 pixels to the unit.
-	float const cms_depth = 8.0f;
+	float const cms_particlePictureDepth = 8.0f;
 	Rgb const cms_grey{63, 63, 63};
 
 	// A stage that modulates the vertex colour by "MAIN", sampled by nearest texel and
@@ -120,7 +120,7 @@ namespace ParticlePictureTestNamespace
 		// A rectangle of the world plane at the pictures' depth.
 		PixelRect worldRect(float const left, float const top, float const right, float const bottom) const
 		{
-			return project(frustum(), Vector(left, top, cms_depth), Vector(right, bottom, cms_depth));
+			return project(frustum(), Vector(left, top, cms_particlePictureDepth), Vector(right, bottom, cms_particlePictureDepth));
 		}
 	};
 }
@@ -134,11 +134,11 @@ TEST_F(ParticlePictureTest, spritesFacingTheCameraAreSquaresOfTwiceTheirSizeAbou
 	Emitter emitter = placedEmitter(cms_whiteShader);
 	emitter.prototypeSize = Vector(1.0f, 1.0f, 1.0f);
 	std::shared_ptr<Object> const object = play(emitter);
-	emit(*object, {Transform(Vector(-3.0f, 2.0f, cms_depth)), Transform(Vector(2.0f, -3.0f, cms_depth))});
+	emit(*object, {Transform(Vector(-3.0f, 2.0f, cms_particlePictureDepth)), Transform(Vector(2.0f, -3.0f, cms_particlePictureDepth))});
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black)
-		.fill(facingSquare(frustum(), Vector(-3.0f, 2.0f, cms_depth), 1.0f), cms_white)
-		.fill(facingSquare(frustum(), Vector(2.0f, -3.0f, cms_depth), 1.0f), cms_white)));
+		.fill(facingSquare(frustum(), Vector(-3.0f, 2.0f, cms_particlePictureDepth), 1.0f), cms_white)
+		.fill(facingSquare(frustum(), Vector(2.0f, -3.0f, cms_particlePictureDepth), 1.0f), cms_white)));
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ParticlePictureTest, aSpriteAlongItsVelocityStartsAtTheParticle)
 	emitter.prototypeSize = Vector(1.0f, 0.5f, 2.0f);
 	emitter.prototypeVelocity = Vector(1.0f, 0.0f, 0.0f);
 	std::shared_ptr<Object> const object = play(emitter);
-	emit(*object, {Transform(Vector(-2.0f, 1.0f, cms_depth))});
+	emit(*object, {Transform(Vector(-2.0f, 1.0f, cms_particlePictureDepth))});
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(worldRect(-2.0f, 1.5f, 2.0f, 0.5f), cms_white)));
 }
@@ -162,7 +162,7 @@ TEST_F(ParticlePictureTest, aUvTilingRepeatsTheTextureAcrossTheSprite)
 	Emitter emitter = placedEmitter(cms_stripesShader);
 	emitter.prototypeSize = Vector(4.0f, 1.0f, 1.0f);
 	std::shared_ptr<Object> const object = play(emitter);
-	emit(*object, {Transform(Vector(0.0f, 0.0f, cms_depth))});
+	emit(*object, {Transform(Vector(0.0f, 0.0f, cms_particlePictureDepth))});
 	Particle & particle = *emitterOf(*object).getParticles().front();
 	particle.uvScaleUEnabled = true;
 	particle.uvScaleU = 0.5f;
@@ -181,11 +181,11 @@ TEST_F(ParticlePictureTest, aTrailOfThreeParticlesDrawsOneSegmentAndOfTwoNothing
 	emitter.particleType = 3;
 	emitter.prototypeSize = Vector(1.0f, 1.0f, 1.0f);
 	std::shared_ptr<Object> const object = play(emitter);
-	emit(*object, {Transform(Vector(-5.0f, 0.0f, cms_depth)), Transform(Vector(-2.0f, 0.0f, cms_depth))});
+	emit(*object, {Transform(Vector(-5.0f, 0.0f, cms_particlePictureDepth)), Transform(Vector(-2.0f, 0.0f, cms_particlePictureDepth))});
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black)));
 
-	emit(*object, {Transform(Vector(3.0f, 0.0f, cms_depth))});
+	emit(*object, {Transform(Vector(3.0f, 0.0f, cms_particlePictureDepth))});
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(worldRect(-2.0f, 1.0f, 3.0f, -1.0f), cms_white)));
 }
@@ -201,10 +201,10 @@ TEST_F(ParticlePictureTest, aBeamReachesItsTargetByItsSizeAlongZ)
 	half.prototypeSize = Vector(1.0f, 1.0f, 0.5f);
 	std::shared_ptr<Object> const fullBeam = play(full);
 	std::shared_ptr<Object> const halfBeam = play(half);
-	ParticleTargetLocationEvent::fire(*fullBeam, Vector(4.0f, 3.0f, cms_depth));
-	ParticleTargetLocationEvent::fire(*halfBeam, Vector(4.0f, -3.0f, cms_depth));
-	emit(*fullBeam, {Transform(Vector(-4.0f, 3.0f, cms_depth))});
-	emit(*halfBeam, {Transform(Vector(-4.0f, -3.0f, cms_depth))});
+	ParticleTargetLocationEvent::fire(*fullBeam, Vector(4.0f, 3.0f, cms_particlePictureDepth));
+	ParticleTargetLocationEvent::fire(*halfBeam, Vector(4.0f, -3.0f, cms_particlePictureDepth));
+	emit(*fullBeam, {Transform(Vector(-4.0f, 3.0f, cms_particlePictureDepth))});
+	emit(*halfBeam, {Transform(Vector(-4.0f, -3.0f, cms_particlePictureDepth))});
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black)
 		.fill(worldRect(-4.0f, 4.0f, 4.0f, 2.0f), cms_white)
@@ -227,8 +227,8 @@ TEST_F(ParticlePictureTest, aSpriteTurnedFromTheCameraFadesOnlyWithTheNormalFlag
 	std::shared_ptr<Object> const fadingObject = play(fading);
 	Quaternion const turned = Quaternion::fromAxisAngle(Vector::unitY, Math::cms_pi / 3.0f);
 	// The fading one straight ahead, so that the camera sees it at exactly 60 degrees.
-	Vector const plainCentre(0.0f, 4.0f, cms_depth);
-	Vector const fadingCentre(0.0f, 0.0f, cms_depth);
+	Vector const plainCentre(0.0f, 4.0f, cms_particlePictureDepth);
+	Vector const fadingCentre(0.0f, 0.0f, cms_particlePictureDepth);
 	emit(*plainObject, {Transform(plainCentre, turned)});
 	emit(*fadingObject, {Transform(fadingCentre, turned)});
 	drawFrame();
@@ -260,7 +260,7 @@ TEST_F(ParticlePictureTest, aFountainBouncesOnItsPhysicsPlaneAndFallsThroughWith
 	up.minPhi = 0.0f;
 	up.maxPhi = 0.15f;
 	Emitter fountain = placedEmitter(cms_whiteShader);
-	fountain.position = Vector(-3.0f, 0.0f, cms_depth);
+	fountain.position = Vector(-3.0f, 0.0f, cms_particlePictureDepth);
 	fountain.generationRate = 20.0f;
 	fountain.prototypeLifetime = 10.0f;
 	fountain.prototypeSize = Vector(size, size, size);
@@ -268,7 +268,7 @@ TEST_F(ParticlePictureTest, aFountainBouncesOnItsPhysicsPlaneAndFallsThroughWith
 	fountain.prototypeAcceleration = Vector(0.0f, -10.0f, 0.0f);
 	fountain.modifiers[EmitterTemplate::PML_randomInitializers] = {ParticleFiles::modifier(ParticleFiles::directionFromCone(up))};
 	Emitter falling = fountain;
-	falling.position = Vector(3.0f, 0.0f, cms_depth);
+	falling.position = Vector(3.0f, 0.0f, cms_particlePictureDepth);
 	fountain.modifiers[EmitterTemplate::PML_elapsedTimeModifiers] = {
 		ParticleFiles::modifier(ParticleFiles::physics()),
 		ParticleFiles::modifier(ParticleFiles::physicsPlane(Vector(0.0f, 1.0f, 0.0f), 0.0f, ParticleFiles::curve({{0.0f, 0.0f}}), ParticleFiles::curve({{0.0f, 0.5f}}), ParticleFiles::curve({{0.0f, 0.0f}})))};
@@ -281,7 +281,7 @@ TEST_F(ParticlePictureTest, aFountainBouncesOnItsPhysicsPlaneAndFallsThroughWith
 		static_cast<void>(bouncing->alter(0.1f));
 		static_cast<void>(through->alter(0.1f));
 	}
-	float nearest = cms_depth;
+	float nearest = cms_particlePictureDepth;
 	for (Object * const object : {bouncing.get(), through.get()})
 	{
 		ParticleEmitter const & emitter = emitterOf(*object);

@@ -22,7 +22,7 @@ namespace SkeletalPictureTestNamespace
 	namespace Drawing = SkeletalDrawingTestKit;
 
 	char const * const cms_shader = "shader/e_3d_color_z.sht";
-	Rgb const cms_yellow{255, 255, 0};
+	Rgb const cms_skeletalYellow{255, 255, 0};
 	// Where the characters stand, facing the camera.
 	Vector const cms_position(0.0f, -1.0f, 4.0f);
 	// In the skeleton, "arm" is one unit above "root".
@@ -162,7 +162,7 @@ TEST_F(SkeletalPictureTest, aChildOnTheSameSkeletonFollowsTheArm)
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black)
 		.fill(square(frustum, cms_redCentre), cms_red)
 		.fill(square(frustum, cms_greenCentre + raised), cms_green)
-		.fill(square(frustum, cms_yellowCentre + raised), cms_yellow)));
+		.fill(square(frustum, cms_yellowCentre + raised), cms_skeletalYellow)));
 }
 
 TEST_F(SkeletalPictureTest, aGreyTintThroughThePrimitivesHookDrawsAtHalfIntensity)

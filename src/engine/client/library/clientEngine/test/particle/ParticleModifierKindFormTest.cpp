@@ -131,12 +131,12 @@ namespace ParticleModifierKindFormTestNamespace
 		};
 	}
 
-	std::shared_ptr<ParticleModifier> readModifier(DataFileBuilder const & kindForm)
+	std::shared_ptr<ParticleModifier> readKindFormModifier(DataFileBuilder const & kindForm)
 	{
 		return readForm(ParticleFiles::modifier(kindForm), [](DataFileReadInterface & reader) { return ParticleModifierFactory::create(reader); });
 	}
 
-	std::string writtenIff(ParticleModifier const & modifier)
+	std::string writtenKindFormIff(ParticleModifier const & modifier)
 	{
 		return written([&](DataFileWriteInterface & writer) { ParticleModifierFactory::write(modifier, writer); }).toIff();
 	}
@@ -144,7 +144,7 @@ namespace ParticleModifierKindFormTestNamespace
 	std::string readBackIff(std::string const & iff)
 	{
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/form.iff", iff.data(), static_cast<int32>(iff.size()));
-		return writtenIff(*ParticleModifierFactory::create(*reader));
+		return writtenKindFormIff(*ParticleModifierFactory::create(*reader));
 	}
 }
 
@@ -159,14 +159,14 @@ TEST_F(ParticleKindTest, everyKindReadsItsFormWritesItBackAndClonesWithoutSharin
 	for (KindForm const & kind : kinds)
 	{
 		SCOPED_TRACE(kind.typeName);
-		std::shared_ptr<ParticleModifier> const read = readModifier(kind.form);
+		std::shared_ptr<ParticleModifier> const read = readKindFormModifier(kind.form);
 		ASSERT_TRUE(read);
 		EXPECT_STREQ(read->getTypeName(), kind.typeName);
-		EXPECT_EQ(writtenIff(*read), ParticleFiles::modifier(kind.form).toIff());
+		EXPECT_EQ(writtenKindFormIff(*read), ParticleFiles::modifier(kind.form).toIff());
 
 		std::shared_ptr<ParticleModifier> const copy = read->clone();
 		EXPECT_STREQ(copy->getTypeName(), kind.typeName);
-		EXPECT_EQ(writtenIff(*copy), writtenIff(*read));
+		EXPECT_EQ(writtenKindFormIff(*copy), writtenKindFormIff(*read));
 		std::vector<void const *> const originals = kind.curves(*read);
 		std::vector<void const *> const copies = kind.curves(*copy);
 		ASSERT_EQ(originals.size(), copies.size());
@@ -181,9 +181,9 @@ TEST_F(ParticleKindTest, everyKindReadsItsFormWritesItBackAndClonesWithoutSharin
 		std::shared_ptr<ParticleModifier> const made = ParticleModifierFactory::createDefault(tag);
 		ASSERT_TRUE(made);
 		EXPECT_STREQ(made->getTypeName(), kind.typeName);
-		std::string const defaults = writtenIff(*made);
+		std::string const defaults = writtenKindFormIff(*made);
 		bool const hasSettings = std::string(kind.typeName) != "Physics" && std::string(kind.typeName) != "PositionFromTarget";
-		EXPECT_EQ(defaults != writtenIff(*read), hasSettings);
+		EXPECT_EQ(defaults != writtenKindFormIff(*read), hasSettings);
 		EXPECT_EQ(readBackIff(defaults), defaults);
 
 		// The editor fields carry the settings to another instance (the cone's angles go
@@ -193,7 +193,7 @@ TEST_F(ParticleKindTest, everyKindReadsItsFormWritesItBackAndClonesWithoutSharin
 		DataEncoder fields;
 		read->encode(fields);
 		made->decode(fields);
-		EXPECT_EQ(writtenIff(*made), writtenIff(*read));
+		EXPECT_EQ(writtenKindFormIff(*made), writtenKindFormIff(*read));
 	}
 }
 
@@ -282,7 +282,7 @@ TEST_F(ParticleKindTest, olderVersionsAreReadAndWrittenBackInTheNewest)
 	for (Old const & old : olds)
 	{
 		SCOPED_TRACE(old.name);
-		EXPECT_EQ(writtenIff(*readModifier(old.old)), ParticleFiles::modifier(old.newest).toIff());
+		EXPECT_EQ(writtenKindFormIff(*readKindFormModifier(old.old)), ParticleFiles::modifier(old.newest).toIff());
 	}
 }
 
@@ -305,7 +305,7 @@ TEST_F(ParticleKindTest, anotherVersionIsTheUnknownVersionReportNamingTheFile)
 	{
 		std::string const iff = form.toIff();
 		SCOPED_TRACE(iff.substr(4, 4));
-		EXPECT_FATAL(readModifier(form), "[test/form.iff] unknown version tag");
+		EXPECT_FATAL(readKindFormModifier(form), "[test/form.iff] unknown version tag");
 	}
 }
 

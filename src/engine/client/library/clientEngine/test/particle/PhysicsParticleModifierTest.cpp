@@ -16,7 +16,7 @@ using ParticleFiles::Emitter;
 
 namespace PhysicsParticleModifierTestNamespace
 {
-	float const cms_near = 0.0001f;
+	float const cms_physicsNear = 0.0001f;
 
 	std::shared_ptr<PhysicsPlaneParticleModifier> slidingPlane()
 	{
@@ -107,7 +107,7 @@ TEST_F(ParticleKindTest, aParticleOnTheFieldsPointIsMovedInSomeDirection)
 	field.distanceByAgeBlend = constantCurve(1.0f);
 	ParticleMotion motion{field.pointPosition, Vector(1.0f, 0.0f, 0.0f), Vector(), 0.0f};
 	field.move(motion, 0.1f, nullptr);
-	EXPECT_NEAR(motion.position.magnitudeBetween(field.pointPosition), 2.0f, cms_near);
+	EXPECT_NEAR(motion.position.magnitudeBetween(field.pointPosition), 2.0f, cms_physicsNear);
 	EXPECT_EQ(motion.velocity, Vector());
 
 	// Attraction only: the velocity gains the direction times the attraction for the time.

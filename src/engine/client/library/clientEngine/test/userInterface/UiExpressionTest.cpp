@@ -80,7 +80,7 @@ namespace UiExpressionTestNamespace
 		return writer.getTree();
 	}
 
-	class UiExpressionTest : public Fixture
+	class UiExpressionTest : public UiTestKit::Fixture
 	{
 	protected:
 		void SetUp() override

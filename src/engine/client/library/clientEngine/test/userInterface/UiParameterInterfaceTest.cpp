@@ -186,7 +186,7 @@ namespace UiParameterInterfaceTestNamespace
 	QueryType<bool> const Listener::s_admin("IsAdminQuery");
 	QueryType<bool, std::string const &> const Listener::s_canHandleUrl("CanHandleUrlQuery");
 
-	class UiParameterInterfaceTest : public Fixture
+	class UiParameterInterfaceTest : public UiTestKit::Fixture
 	{
 	protected:
 		void SetUp() override

@@ -37,7 +37,7 @@ namespace UiParameterTableTestNamespace
 		};
 	}
 
-	class UiParameterTableTest : public Fixture
+	class UiParameterTableTest : public UiTestKit::Fixture
 	{
 	};
 

@@ -11,9 +11,9 @@
 
 namespace OsTestNamespace
 {
-	std::string ms_calls;
-	int32 first(int32 previous) { ms_calls += "1(" + std::to_string(previous) + ")"; return previous + 10; }
-	int32 second(int32 previous) { ms_calls += "2(" + std::to_string(previous) + ")"; return previous + 10; }
+	std::string ms_osCalls;
+	int32 first(int32 previous) { ms_osCalls += "1(" + std::to_string(previous) + ")"; return previous + 10; }
+	int32 second(int32 previous) { ms_osCalls += "2(" + std::to_string(previous) + ")"; return previous + 10; }
 }
 
 using namespace OsTestNamespace;
@@ -23,12 +23,12 @@ TEST(Os, focusCallbacksRunOnlyWhenGainedAndOncePerFunction)
 	Os::addGainFocusCallback(first);
 	Os::addGainFocusCallback(first);
 	Os::addGainFocusCallback(second);
-	ms_calls.clear();
+	ms_osCalls.clear();
 	Os::runFocusCallbacks(false);
-	EXPECT_EQ(ms_calls, "");
+	EXPECT_EQ(ms_osCalls, "");
 	Os::runFocusCallbacks(true);
 	// Each callback receives what the previous one returned, starting with 1.
-	EXPECT_TRUE(ms_calls == "1(1)2(11)" || ms_calls == "2(1)1(11)") << ms_calls;
+	EXPECT_TRUE(ms_osCalls == "1(1)2(11)" || ms_osCalls == "2(1)1(11)") << ms_osCalls;
 	EXPECT_TRUE(Os::removeGainFocusCallback(first));
 	EXPECT_FALSE(Os::removeGainFocusCallback(first));
 	EXPECT_TRUE(Os::removeGainFocusCallback(second));

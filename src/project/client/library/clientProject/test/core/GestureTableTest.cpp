@@ -17,7 +17,7 @@
 
 namespace GestureTableTestNamespace
 {
-	char const * const cs_fileName = "system/gesture_table.xml";
+	char const * const cs_gestureFileName = "system/gesture_table.xml";
 
 	struct Swipe
 	{
@@ -49,7 +49,7 @@ namespace GestureTableTestNamespace
 	protected:
 		void SetUp() override
 		{
-			m_kit.writeFile(cs_fileName, makeTable(7, "shrug", {
+			m_kit.writeFile(cs_gestureFileName, makeTable(7, "shrug", {
 				{2, 0, 0, "wave"},
 				{3, 6, 7, "cheer"},
 				{2, 4, -3, "bow"},
@@ -88,7 +88,7 @@ TEST_F(GestureTableTest, loadsAtInstallWithKindsClampedAndTheLaterSwipeOfAKeyWin
 
 TEST_F(GestureTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 {
-	m_kit.writeFile(cs_fileName, makeTable(0, "", {{1, 2, 0, "dance"}}));
+	m_kit.writeFile(cs_gestureFileName, makeTable(0, "", {{1, 2, 0, "dance"}}));
 	runProjectInitializeChain();
 	EXPECT_EQ(describe(2, 0), "none");
 	EXPECT_EQ(describe(1, 2), "0 dance");
@@ -100,10 +100,10 @@ TEST_F(GestureTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 
 TEST_F(GestureTableTest, anUnknownVersionOrAMissingShakeIsRefused)
 {
-	m_kit.writeFile(cs_fileName, makeTable(0, "", {}, "0000"));
+	m_kit.writeFile(cs_gestureFileName, makeTable(0, "", {}, "0000"));
 	EXPECT_FATAL(runProjectInitializeChain(), "[system/gesture_table.xml] unknown version tag 0000, path=[");
 
-	m_kit.writeFile(cs_fileName, DataFileBuilder().form("GEST").form("0001").chunk("DATA").i32(1).i32(0).i32(0).str("wave").end().end().end().toIff());
+	m_kit.writeFile(cs_gestureFileName, DataFileBuilder().form("GEST").form("0001").chunk("DATA").i32(1).i32(0).i32(0).str("wave").end().end().end().toIff());
 	EXPECT_ANY_THROW(runProjectInitializeChain());
 	EXPECT_EQ(describe(1, 0), "none");
 }

@@ -31,7 +31,7 @@ using namespace SessionTestKitNamespace;
 
 namespace UiSceneTestNamespace
 {
-	uint32 const cs_playerId = 2;
+	uint32 const cs_scenePlayerId = 2;
 
 	struct FlashLog
 	{
@@ -74,8 +74,8 @@ namespace UiSceneTestNamespace
 			CutsceneWindow::install(&m_cutscenes);
 			TestDynamicData & model = makeModel();
 			model.initialize(makeGameData());
-			model.setPlayerId(cs_playerId);
-			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			model.setPlayerId(cs_scenePlayerId);
+			m_player = fireCreate(cs_scenePlayerId, "object/avatar.obt");
 			ASSERT_TRUE(m_player);
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(CrcString(GameSettings::cms_fileName));
 			m_staticData = std::make_shared<GameSettings>(*reader, m_loader);
@@ -247,19 +247,19 @@ TEST_F(UiSceneTest, damageToThePlayerFlashesTheCameraOncePerInterval)
 	std::unique_ptr<UiScene> const scene = makeScene();
 	FlashLog log;
 	CameraEvents::getFlashEvent().subscribe(scene->getCamera(), &log, &FlashLog::onFlash);
-	ObjectTookDamageEvent::fire(*m_model, cs_playerId + 1);
+	ObjectTookDamageEvent::fire(*m_model, cs_scenePlayerId + 1);
 	EXPECT_TRUE(log.names.empty());
 
-	ObjectTookDamageEvent::fire(*m_model, cs_playerId);
+	ObjectTookDamageEvent::fire(*m_model, cs_scenePlayerId);
 	ASSERT_EQ(log.names.size(), 1u);
 	EXPECT_EQ(log.names[0], m_staticData->getDamageFlash().name.getStdString());
 	ASSERT_FLOAT_EQ(m_staticData->getDamageFlash().minimumInterval, 0.5f);
 
 	scene->update(0.4f);
-	ObjectTookDamageEvent::fire(*m_model, cs_playerId);
+	ObjectTookDamageEvent::fire(*m_model, cs_scenePlayerId);
 	EXPECT_EQ(log.names.size(), 1u);
 	scene->update(0.2f);
-	ObjectTookDamageEvent::fire(*m_model, cs_playerId);
+	ObjectTookDamageEvent::fire(*m_model, cs_scenePlayerId);
 	EXPECT_EQ(log.names.size(), 2u);
 	CameraEvents::getFlashEvent().unsubscribe(scene->getCamera(), &log, &FlashLog::onFlash);
 }

@@ -38,7 +38,7 @@ using namespace QuestTestKit;
 
 namespace ConversationPopupWindowTestNamespace
 {
-	uint32 const cs_playerId = 9;
+	uint32 const cs_conversationPlayerId = 9;
 	uint32 const cs_sageId = 20;
 	uint32 const cs_strangerId = 21;
 	char const * const cs_sageName = "object/sage.obt";
@@ -109,7 +109,7 @@ namespace ConversationPopupWindowTestNamespace
 			ImageAtlasList::install();
 			ClientConversationPropertyTemplate::install();
 			writeQuestConfig({{cs_questLimitTextField, "No more than %LIMIT% quests (%LIMIT%)"}, {cs_requirementMetColorField, "[met]"}, {cs_requirementUnmetColorField, "[unmet]"}});
-			makeQuestModel(cs_playerId);
+			makeQuestModel(cs_conversationPlayerId);
 			connect();
 		}
 
@@ -139,7 +139,7 @@ namespace ConversationPopupWindowTestNamespace
 			std::vector<std::pair<uint32_t, int16_t>> activeCrcs;
 			for (auto const & [name, progress] : active)
 				activeCrcs.emplace_back(questCrc(name), progress);
-			m_player = createQuester(cs_playerId, questerBaselines(availableCrcs, activeCrcs, 0));
+			m_player = createQuester(cs_conversationPlayerId, questerBaselines(availableCrcs, activeCrcs, 0));
 			ASSERT_TRUE(m_player);
 			ASSERT_EQ(m_player, m_model->getPlayer());
 			GetBaseStatisticDataQuery::get().subscribe(*m_player, &m_statistics, &Statistics::answer);

@@ -146,7 +146,7 @@ namespace HudWindowAbilityTestNamespace
 			}
 			m_data.writeFile("skill/passive.skl", SkillFile::passive("Calm").tree().toIff());
 			WorldViewSessionFixture::SetUp();
-			m_player = fireCreate(cs_playerId, "object/hud_caster.obt");
+			m_player = fireCreate(WorldViewSessionFixtureNamespace::cs_playerId, "object/hud_caster.obt");
 			ASSERT_TRUE(m_player);
 			m_caster.unarmed = ability(cs_primary);
 			GetUnarmedAbilityQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerUnarmed);
@@ -544,7 +544,7 @@ TEST_F(HudWindowAbilityTest, theUseLabelsFollowTheUseAbilityWhileItActivatesOnTh
 	CrcString const ratio("play|useAbilityActivationRatio");
 	CrcString const description("play|useActionDescription");
 	ASSERT_TRUE(fireCreate(cs_leverId, "object/lever.obt"));
-	SetUsableDataEvent::get().fire(*m_session, 1, cs_playerId, cs_leverId);
+	SetUsableDataEvent::get().fire(*m_session, 1, WorldViewSessionFixtureNamespace::cs_playerId, cs_leverId);
 	auto expectIdle = [&](char const * const when) {
 		EXPECT_FALSE(m_hud->getBoolean(activating)) << when;
 		EXPECT_EQ(m_hud->getFloat(ratio), 0.0f) << when;
@@ -560,10 +560,10 @@ TEST_F(HudWindowAbilityTest, theUseLabelsFollowTheUseAbilityWhileItActivatesOnTh
 	EXPECT_GT(m_hud->getFloat(ratio), 0.0f);
 	EXPECT_EQ(m_hud->getFloat(ratio), ability(cs_use)->getActivationRatio());
 	EXPECT_EQ(m_hud->getString(description), "Opening");
-	SetUsableDataEvent::get().fire(*m_session, 0, cs_playerId, cs_leverId);
+	SetUsableDataEvent::get().fire(*m_session, 0, WorldViewSessionFixtureNamespace::cs_playerId, cs_leverId);
 	EXPECT_EQ(m_hud->getString(description), "Using");
 	// A use index outside the lever's ways has no description.
-	SetUsableDataEvent::get().fire(*m_session, 5, cs_playerId, cs_leverId);
+	SetUsableDataEvent::get().fire(*m_session, 5, WorldViewSessionFixtureNamespace::cs_playerId, cs_leverId);
 	EXPECT_EQ(m_hud->getString(description), "");
 	// Another player's use changes nothing here.
 	SetUsableDataEvent::get().fire(*m_session, 1, 77u, 0u);

@@ -170,7 +170,7 @@ namespace HudWindowPictureTestNamespace
 			DungeonTableFiles::Row row = DungeonTableFiles::row(dungeon, 2);
 			row.hudPage = hudPage;
 			loadDungeonTables(m_data, {row});
-			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), WorldViewSessionFixtureNamespace::cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
 			drain();
 			ASSERT_TRUE(m_model->getZoneUiPage());
 			makePlayer();

@@ -42,7 +42,7 @@ namespace ActivationStrategyFrameworkTestNamespace
 		using AbilityActivationStrategy::AbilityActivationStrategy;
 	};
 
-	std::vector<std::string> names()
+	std::vector<std::string> strategyNames()
 	{
 		std::vector<std::string> result;
 		for (CrcString const & name : AbilityActivationStrategyTemplateFactory::getNames())
@@ -118,7 +118,7 @@ TEST(ActivationStrategyFramework, theTemplateFactoryIsFatalBeforeItsInstallAndFo
 
 	// Unregistered, the kind is gone from both factories and from the names.
 	AbilityActivationStrategyTemplateFactory::unregisterTemplate(makeTag("WAIT"), "Wait");
-	EXPECT_TRUE(names().empty());
+	EXPECT_TRUE(strategyNames().empty());
 	EXPECT_FALSE(AbilityActivationStrategyTemplateFactory::createByName("Wait"));
 	EXPECT_FATAL(createFromBytes(wait.toIff()), "unknown tag binding WAIT");
 	ExitChain::run();
@@ -135,12 +135,12 @@ TEST(ActivationStrategyFramework, theNamesAreSortedByTextWhateverTheOrderOfRegis
 	ChargeAbilityActivationStrategyTemplate::install();
 	UseAbilityActivationStrategyTemplate::install();
 	ProjectileAbilityActivationStrategyTemplate::install();
-	EXPECT_EQ(names(), (std::vector<std::string>{"Charge", "Projectile", "Use", "Wait"}));
+	EXPECT_EQ(strategyNames(), (std::vector<std::string>{"Charge", "Projectile", "Use", "Wait"}));
 	std::shared_ptr<AbilityActivationStrategyTemplate> const use = AbilityActivationStrategyTemplateFactory::createByName("Use");
 	ASSERT_TRUE(use);
 	EXPECT_EQ(use->getTag(), makeTag("_USE"));
 	ExitChain::run();
-	EXPECT_TRUE(names().empty());
+	EXPECT_TRUE(strategyNames().empty());
 }
 
 TEST(ActivationStrategyFramework, aKindBuiltBeforeItsBuilderIsReplacedKeepsItsClass)
@@ -177,7 +177,7 @@ TEST(ActivationStrategyFramework, theGameLibrarysSetUpInstallsEachKindAndItsBuil
 	TestDataKit kit;
 	kit.installEngine();
 	SetupSharedProject::install();
-	EXPECT_EQ(names(), (std::vector<std::string>{"Charge", "Projectile", "Use", "Wait"}));
+	EXPECT_EQ(strategyNames(), (std::vector<std::string>{"Charge", "Projectile", "Use", "Wait"}));
 
 	Object caster;
 	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateTestKit::makeTemplate("ability/bolt.abt");
@@ -207,6 +207,6 @@ TEST(ActivationStrategyFramework, theGameLibrarysSetUpInstallsEachKindAndItsBuil
 	ExitChain::run();
 	for (Tag const tag : {makeTag("CHRG"), makeTag("PROJ"), makeTag("_USE"), makeTag("WAIT")})
 		EXPECT_FALSE(AbilityActivationStrategyFactory::isBound(tag)) << TagString(tag).c_str();
-	EXPECT_TRUE(names().empty());
+	EXPECT_TRUE(strategyNames().empty());
 	EXPECT_FATAL(AbilityActivationStrategyTemplateFactory::createByName("Wait"), "not installed");
 }

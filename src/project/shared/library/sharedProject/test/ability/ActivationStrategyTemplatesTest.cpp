@@ -38,7 +38,7 @@ namespace ActivationStrategyTemplatesTestNamespace
 
 	// One kind: a template with values unlike the defaults, its newest form laid out by hand
 	// from the format, and the factory's editor form of it.
-	struct Kind
+	struct StrategyKind
 	{
 		std::string name;
 		Tag tag;
@@ -49,9 +49,9 @@ namespace ActivationStrategyTemplatesTestNamespace
 
 	std::string const cs_choices = "  Activation Strategy=selection[Charge,Projectile,Use,Wait]=";
 
-	std::vector<Kind> makeKinds()
+	std::vector<StrategyKind> makeStrategyKinds()
 	{
-		std::vector<Kind> kinds;
+		std::vector<StrategyKind> kinds;
 
 		std::shared_ptr<ChargeAbilityActivationStrategyTemplate> const charge = std::make_shared<ChargeAbilityActivationStrategyTemplate>();
 		charge->setSpeed(12.0f);
@@ -139,7 +139,7 @@ using namespace ActivationStrategyTemplatesTestNamespace;
 
 TEST_F(ActivationStrategyTemplatesTest, eachKindWritesItsNewestFormAndReadsItBackInIffAndXml)
 {
-	for (Kind const & kind : makeKinds())
+	for (StrategyKind const & kind : makeStrategyKinds())
 	{
 		EXPECT_EQ(kind.strategyTemplate->getTag(), kind.tag) << kind.name;
 		EXPECT_EQ(kind.strategyTemplate->getName(), kind.name);
@@ -208,7 +208,7 @@ TEST_F(ActivationStrategyTemplatesTest, theOlderFormsAndEmptyHardpointNamesReadF
 
 TEST_F(ActivationStrategyTemplatesTest, theEditorsFormSelectsTheKindByNameAndCarriesItsFields)
 {
-	for (Kind const & kind : makeKinds())
+	for (StrategyKind const & kind : makeStrategyKinds())
 	{
 		DataEncoder encoder;
 		AbilityActivationStrategyTemplateFactory::encodeData(cs_label, kind.strategyTemplate, encoder);
@@ -315,7 +315,7 @@ TEST_F(ActivationStrategyTemplatesTest, writeFuzzSeeds)
 	if (!directory)
 		GTEST_SKIP() << "QM_WRITE_ACTIVATION_STRATEGY_CORPUS not set";
 	std::vector<std::pair<std::string, std::string>> seeds;
-	for (Kind const & kind : makeKinds())
+	for (StrategyKind const & kind : makeStrategyKinds())
 	{
 		std::string name = kind.name;
 		std::transform(name.begin(), name.end(), name.begin(), [](unsigned char const c) { return static_cast<char>(std::tolower(c)); });

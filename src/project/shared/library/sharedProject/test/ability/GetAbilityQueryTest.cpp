@@ -13,7 +13,7 @@
 
 namespace GetAbilityQueryTestNamespace
 {
-	class Abilities
+	class QueriedAbilities
 	{
 	public:
 		std::shared_ptr<Ability> answer(CrcString const & name)
@@ -41,11 +41,11 @@ TEST(GetAbilityQuery, anObjectsAbilityIsTheAnswerersAndOtherwiseTheDefault)
 	EXPECT_EQ(fallback.use_count(), 1);
 
 	// The answerer's answer, even an empty one, asked with the name as given.
-	Abilities abilities;
-	GetAbilityQuery::get().subscribe(*caster, &abilities, &Abilities::answer);
+	QueriedAbilities abilities;
+	GetAbilityQuery::get().subscribe(*caster, &abilities, &QueriedAbilities::answer);
 	EXPECT_FALSE(GetAbilityQuery::askOnObject(caster, CrcString("fireball"), fallback));
 	abilities.ability = fallback;
 	EXPECT_EQ(GetAbilityQuery::askOnObject(caster, CrcString("Ice Bolt"), nullptr), fallback);
 	EXPECT_EQ(abilities.names, (std::vector<std::string>{"fireball", "Ice Bolt"}));
-	GetAbilityQuery::get().unsubscribe(*caster, &abilities, &Abilities::answer);
+	GetAbilityQuery::get().unsubscribe(*caster, &abilities, &QueriedAbilities::answer);
 }

@@ -67,7 +67,7 @@ namespace PlayerNameTablesTestNamespace
 		return rows;
 	}
 
-	uint32 crc(char const * const text)
+	uint32 nameCrc(char const * const text)
 	{
 		return Crc::calculate(text);
 	}
@@ -137,16 +137,16 @@ TEST_F(TitleTableTest, keepsTheFirstTextOfAnIdAndLooksTitlesUpByNameAndById)
 		EXPECT_EQ(TitleTable::getTitle(CrcString("title_brave")), "the Brave");
 		EXPECT_EQ(TitleTable::getTitle(CrcString("title_wise")), "the Wise");
 		EXPECT_EQ(TitleTable::getTitle(CrcString("Title_Brave")), "");
-		EXPECT_EQ(TitleTable::getTitleByCrc(crc("title_brave")), "the Brave");
-		EXPECT_EQ(TitleTable::getTitleByCrc(crc("title_none")), "");
+		EXPECT_EQ(TitleTable::getTitleByCrc(nameCrc("title_brave")), "the Brave");
+		EXPECT_EQ(TitleTable::getTitleByCrc(nameCrc("title_none")), "");
 		EXPECT_EQ(TitleTable::getTitleByCrc(0), "");
-		EXPECT_EQ(TitleTable::getTitleName(crc("title_wise")), CrcString("title_wise"));
-		EXPECT_TRUE(TitleTable::getTitleName(crc("title_none")).isEmpty());
+		EXPECT_EQ(TitleTable::getTitleName(nameCrc("title_wise")), CrcString("title_wise"));
+		EXPECT_TRUE(TitleTable::getTitleName(nameCrc("title_none")).isEmpty());
 	}
 	EXPECT_EQ(counter.changes, 3);
 	// The option and its guild-name value are the CRCs of their names, not title lookups.
-	EXPECT_EQ(TitleTable::getTitleDisplayOptionId(), crc("_title_display"));
-	EXPECT_EQ(TitleTable::getGuildNameOptionId(), crc("_guildName"));
+	EXPECT_EQ(TitleTable::getTitleDisplayOptionId(), nameCrc("_title_display"));
+	EXPECT_EQ(TitleTable::getGuildNameOptionId(), nameCrc("_guildName"));
 	EXPECT_EQ(TitleTable::getTitleByCrc(TitleTable::getGuildNameOptionId()), "");
 
 	load(TitleTable::cms_fileName, makePairs("TTBL", {}));
@@ -167,11 +167,11 @@ TEST_F(SubscriptionAccountFlagTableTest, givesTheFlagsInTheOrderOfTheirItemsAndM
 
 	// The first flag of an item stays; the flags come in the items' CRC order.
 	std::vector<std::string> items = {"item/gold.itm", "item/silver.itm"};
-	std::sort(items.begin(), items.end(), [](std::string const & a, std::string const & b) { return crc(a.c_str()) < crc(b.c_str()); });
+	std::sort(items.begin(), items.end(), [](std::string const & a, std::string const & b) { return nameCrc(a.c_str()) < nameCrc(b.c_str()); });
 	for (Encoding const encoding : {Encoding::Iff, Encoding::Iff2, Encoding::Xml})
 	{
 		load(SubscriptionAccountFlagTable::cms_fileName, makePairs("SAFT", {{items[1], "flag_second"}, {items[0], "flag_first"}, {items[1], "flag_again"}}), encoding);
-		EXPECT_EQ(SubscriptionAccountFlagTable::getAccountFlags(), (std::vector<uint32>{crc("flag_first"), crc("flag_second")}));
+		EXPECT_EQ(SubscriptionAccountFlagTable::getAccountFlags(), (std::vector<uint32>{nameCrc("flag_first"), nameCrc("flag_second")}));
 	}
 	load(SubscriptionAccountFlagTable::cms_fileName, makePairs("SAFT", {}));
 	EXPECT_TRUE(SubscriptionAccountFlagTable::getAccountFlags().empty());
@@ -184,8 +184,8 @@ TEST_F(ServerTrackedEventTableTest, namesAnEventByItsCrcAndWarnsOfOneNotListed)
 	for (Encoding const encoding : {Encoding::Iff, Encoding::Iff2, Encoding::Xml})
 	{
 		load(ServerTrackedEventTable::cms_fileName, makeNames("STET", {"opened_map", "used_potion", "opened_map"}), encoding);
-		EXPECT_EQ(ServerTrackedEventTable::getEventName(crc("used_potion")), CrcString("used_potion"));
-		EXPECT_TRUE(ServerTrackedEventTable::getEventName(crc("unknown")).isEmpty());
+		EXPECT_EQ(ServerTrackedEventTable::getEventName(nameCrc("used_potion")), CrcString("used_potion"));
+		EXPECT_TRUE(ServerTrackedEventTable::getEventName(nameCrc("unknown")).isEmpty());
 	}
 	struct Case
 	{

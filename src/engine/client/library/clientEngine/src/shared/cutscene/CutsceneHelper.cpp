@@ -16,7 +16,7 @@
 namespace CutsceneHelperNamespace
 {
 	// A plain pointer, so that nothing is left for static destruction.
-	UiRenderer * ms_renderer = nullptr;
+	UiRenderer * ms_cutsceneRenderer = nullptr;
 	std::shared_ptr<UiImage const> ms_barImage;
 }
 
@@ -32,26 +32,26 @@ void CutsceneHelper::install()
 
 void CutsceneHelper::initialize()
 {
-	delete ms_renderer;
-	ms_renderer = new UiRenderer;
+	delete ms_cutsceneRenderer;
+	ms_cutsceneRenderer = new UiRenderer;
 	ms_barImage = std::make_shared<UiImage>(TextureTemplateList::fetchTexture(CrcString(cms_barTextureName)), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), PackedArgb::black);
 }
 
 void CutsceneHelper::remove()
 {
 	ms_barImage.reset();
-	delete ms_renderer;
-	ms_renderer = nullptr;
+	delete ms_cutsceneRenderer;
+	ms_cutsceneRenderer = nullptr;
 }
 
 UiRenderer * CutsceneHelper::getRenderer()
 {
-	return ms_renderer;
+	return ms_cutsceneRenderer;
 }
 
 void CutsceneHelper::render(RenderInterface & renderInterface, Cutscene const & cutscene, float const time)
 {
-	FATAL(!ms_renderer, ("CutsceneHelper::render: not installed"));
+	FATAL(!ms_cutsceneRenderer, ("CutsceneHelper::render: not installed"));
 	float const screenWidth = static_cast<float>(Os::getScreenWidth());
 	float const screenHeight = static_cast<float>(Os::getScreenHeight());
 	float const canvasWidth = static_cast<float>(cutscene.getWidth());
@@ -63,11 +63,11 @@ void CutsceneHelper::render(RenderInterface & renderInterface, Cutscene const & 
 
 	if (cutscene.getClearViewport())
 		renderInterface.clearViewport(true, cutscene.getClearColor(), true, 1.0f, true, 0);
-	cutscene.renderClips(*ms_renderer, time, scaleX, scaleY, 1.0f, 0.0f, 0.0f);
-	ms_renderer->submitDrawCommand(Vector2d(0.0f, bar));
+	cutscene.renderClips(*ms_cutsceneRenderer, time, scaleX, scaleY, 1.0f, 0.0f, 0.0f);
+	ms_cutsceneRenderer->submitDrawCommand(Vector2d(0.0f, bar));
 
 	Rectangle2d const wholeImage(0.0f, 0.0f, 1.0f, 1.0f);
-	ms_barImage->render(*ms_renderer, Vector2d(0.0f, 0.0f), Vector2d(screenWidth, bar), wholeImage, 0, 0, 0.0f, 1.0f);
-	ms_barImage->render(*ms_renderer, Vector2d(0.0f, screenHeight - bar), Vector2d(screenWidth, bar), wholeImage, 0, 0, 0.0f, 1.0f);
-	ms_renderer->submitDrawCommand(Vector2d(0.0f, 0.0f));
+	ms_barImage->render(*ms_cutsceneRenderer, Vector2d(0.0f, 0.0f), Vector2d(screenWidth, bar), wholeImage, 0, 0, 0.0f, 1.0f);
+	ms_barImage->render(*ms_cutsceneRenderer, Vector2d(0.0f, screenHeight - bar), Vector2d(screenWidth, bar), wholeImage, 0, 0, 0.0f, 1.0f);
+	ms_cutsceneRenderer->submitDrawCommand(Vector2d(0.0f, 0.0f));
 }

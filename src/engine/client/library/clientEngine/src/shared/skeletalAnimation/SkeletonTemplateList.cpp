@@ -14,7 +14,7 @@ namespace SkeletonTemplateListNamespace
 	// A plain pointer: only the exit chain ends the list.
 	DataFileResourceList<SkeletonTemplate> * ms_skeletonTemplateList = nullptr;
 
-	DataFileResourceList<SkeletonTemplate> & getList()
+	DataFileResourceList<SkeletonTemplate> & skeletonTemplateList()
 	{
 		FATAL(!ms_skeletonTemplateList, ("not installed"));
 		return *ms_skeletonTemplateList;
@@ -51,15 +51,15 @@ CrcString const & SkeletonTemplateList::getDefaultFileName()
 
 void SkeletonTemplateList::assignBinding(Tag const tag, CreateFunction const createFunction)
 {
-	getList().assignBinding(tag, createFunction);
+	skeletonTemplateList().assignBinding(tag, createFunction);
 }
 
 void SkeletonTemplateList::removeBinding(Tag const tag)
 {
-	getList().removeBinding(tag);
+	skeletonTemplateList().removeBinding(tag);
 }
 
 std::shared_ptr<SkeletonTemplate const> SkeletonTemplateList::fetch(CrcString const & fileName)
 {
-	return getList().fetch(fileName);
+	return skeletonTemplateList().fetch(fileName);
 }

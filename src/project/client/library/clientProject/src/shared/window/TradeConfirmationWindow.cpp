@@ -32,7 +32,7 @@
 
 namespace TradeConfirmationWindowNamespace
 {
-	struct ConfirmationLabels
+	struct TradeConfirmationLabels
 	{
 		CrcString const yoursCanPageDown{"tradeConfirmation|yoursCanPageDown"};
 		CrcString const yoursCanPageUp{"tradeConfirmation|yoursCanPageUp"};
@@ -63,9 +63,9 @@ namespace TradeConfirmationWindowNamespace
 		CrcString const waitingState{"-tradeConfirmation:waiting"};
 	};
 
-	ConfirmationLabels const & confirmationLabels()
+	TradeConfirmationLabels const & confirmationLabels()
 	{
-		static ConfirmationLabels const s_labels;
+		static TradeConfirmationLabels const s_labels;
 		return s_labels;
 	}
 
@@ -171,7 +171,7 @@ bool TradeConfirmationWindow::getBoolean(CrcString const & label)
 		return getIndex(m_yours, row.row) == m_yours.selection;
 	if (row.family == CF_theirItemIsSelected)
 		return getIndex(m_theirs, row.row) == m_theirs.selection;
-	ConfirmationLabels const & l = confirmationLabels();
+	TradeConfirmationLabels const & l = confirmationLabels();
 	if (label == l.yoursCanPageDown)
 		return canPageDown(m_yours);
 	if (label == l.yoursCanPageUp)
@@ -196,7 +196,7 @@ std::shared_ptr<UiImage const> TradeConfirmationWindow::getImage(CrcString const
 
 int32 TradeConfirmationWindow::getInteger(CrcString const & label)
 {
-	ConfirmationLabels const & l = confirmationLabels();
+	TradeConfirmationLabels const & l = confirmationLabels();
 	if (label == l.actorGoldAmount)
 		return m_yours.offer.getGold();
 	if (label == l.actorHealthPotionsAmount)
@@ -242,7 +242,7 @@ std::string const & TradeConfirmationWindow::getString(CrcString const & label)
 			return found->requirements;
 		}
 	}
-	ConfirmationLabels const & l = confirmationLabels();
+	TradeConfirmationLabels const & l = confirmationLabels();
 	if (label == l.actorName)
 	{
 		Object * const player = getSession() ? getSession()->getPlayer().get() : nullptr;
@@ -259,7 +259,7 @@ std::string const & TradeConfirmationWindow::getString(CrcString const & label)
 
 void TradeConfirmationWindow::processUiEvent(CrcString const & label, float const value)
 {
-	ConfirmationLabels const & l = confirmationLabels();
+	TradeConfirmationLabels const & l = confirmationLabels();
 	std::shared_ptr<ZoneConnection> const connection = getSession() ? getSession()->getZoneConnection() : nullptr;
 	int32 row = 0;
 	if (label == l.confirm)

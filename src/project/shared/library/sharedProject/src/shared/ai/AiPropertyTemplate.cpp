@@ -55,9 +55,9 @@ using namespace AiPropertyTemplateNamespace;
 
 void AiPropertyTemplate::install()
 {
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&AiPropertyTemplate::create),
+	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, AiPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&AiPropertyTemplate::create),
 		static_cast<PropertyTemplateList::CreateFunction>(&AiPropertyTemplate::create), CrcString(cs_defaultFileName), false);
-	ExitChain::add(&AiPropertyTemplate::remove, ms_className);
+	ExitChain::add(&AiPropertyTemplate::remove, AiPropertyTemplateNamespace::ms_className);
 }
 
 void AiPropertyTemplate::remove()
