@@ -1,10 +1,13 @@
 # Run after a test program is linked (cmake -P): lists its tests and writes CTEST_FILE, which
-# CTest reads, with one test per GoogleTest suite, named after the suite and running
-# `PROGRAM --gtest_filter=<suite>.*` in WORKING_DIRECTORY. Typed and parameterised suites are
-# listed by GoogleTest under their full names ("Instance/Suite", "Suite/0") and run the same way.
-# A process per suite rather than per test: most of a short test's time was the process's start
-# and exit under the sanitizers. PROPERTIES (key;value;...) go to every test; COST, the number
-# of tests in the suite, makes CTest start the largest suites first when it has no timings yet.
+# CTest reads, with one test per group of up to GROUP_SIZE GoogleTest suites (in the program's
+# order), named after its suites joined by commas and running
+# `PROGRAM --gtest_filter=<suite>.*:<suite>.*...` in WORKING_DIRECTORY. Typed and parameterised
+# suites are listed by GoogleTest under their full names ("Instance/Suite", "Suite/0") and run
+# the same way. A process per group rather than per test or per suite: under the sanitizers a
+# test program takes a good half second to start and exit, more than most suites take to run,
+# and the program's main takes down after each test what it left. PROPERTIES (key;value;...) go
+# to every test; COST, the number of tests in the group, makes CTest start the largest groups
+# first when it has no timings yet; LABELS names the group's suites (`ctest -L '^Suite$'`).
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -33,13 +36,40 @@ set(property_text "")
 foreach(item IN LISTS PROPERTIES)
   string(APPEND property_text " [==[${item}]==]")
 endforeach()
+if(NOT GROUP_SIZE)
+  set(GROUP_SIZE 1)
+endif()
+
+# addGroup(): the test of the suites gathered in `group`, which it empties.
+macro(addGroup)
+  if(group)
+    list(JOIN group "," name)
+    list(JOIN group ".*:" filter)
+    set(cost 0)
+    foreach(member IN LISTS group)
+      math(EXPR cost "${cost} + ${count_${member}}")
+    endforeach()
+    string(APPEND script
+      "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}.*]==])\n"
+      "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+      " COST ${cost} LABELS [==[${group}]==] SKIP_RETURN_CODE 77${property_text})\n")
+    set(group)
+  endif()
+endmacro()
+
+set(group)
 foreach(suite IN LISTS suites)
-  string(APPEND script
-    "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-    "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
-    " COST ${count_${suite}} SKIP_RETURN_CODE 77${property_text})\n")
   if(suite MATCHES "^DISABLED_")
-    string(APPEND script "set_tests_properties([==[${suite}]==] PROPERTIES DISABLED TRUE)\n")
+    string(APPEND script
+      "add_test([==[${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${suite}]==] PROPERTIES DISABLED TRUE)\n")
+    continue()
+  endif()
+  list(APPEND group "${suite}")
+  list(LENGTH group length)
+  if(length GREATER_EQUAL GROUP_SIZE)
+    addGroup()
   endif()
 endforeach()
+addGroup()
 file(WRITE "${CTEST_FILE}" "${script}")

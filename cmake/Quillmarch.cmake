@@ -62,10 +62,10 @@ set(QM_TEST_ENVIRONMENT_PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSanitizer.supp:print_suppressions=0"
   ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
 
-# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY) of 32: a
-# quarter less to compile than batches of 16, whose every object compiled the inline code its
-# sources share again. As in a test batch, a file's namespace-scope names reach the files after
-# it: each takes names of its own.
+# qm_library_unity(<target>): a library's sources compiled in unity batches (QM_UNITY) of 32:
+# each batch compiles the inline code its sources share once (the client engine took 440 s of
+# one core in batches of 8, 309 s in 16, 289 s in 32). As in a test batch, a file's
+# namespace-scope names reach the files after it: each takes names of its own.
 function(qm_library_unity target)
   if(QM_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
@@ -93,13 +93,16 @@ function(qm_library)
 endfunction()
 
 # The tests' own code (test/ and the corpus replays) is compiled unoptimised: the libraries
-# they test keep the build's -O2, and the tests' time is spent in them. Under both sanitizers
-# a test source costs some 30 % less to compile at -O0 than at -O1 -fno-inline.
+# they test keep the build's optimisation, and the tests' time is spent in them. Under both
+# sanitizers a test source costs some 30 % less to compile at -O0 than at -O1 -fno-inline.
 set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
 if(QM_SANITIZE)
   # The same address checks as calls into the runtime rather than inline: a tenth less to
-  # compile, and the libraries under test keep theirs inline.
-  list(APPEND QM_TEST_CODE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:--param=asan-instrumentation-with-call-threshold=0>)
+  # compile, and the libraries under test keep theirs inline. Nor are the tests' own pointers
+  # checked for null or alignment (a third of what a test source cost to compile, and half its
+  # object): a null one stops the test anyway, and the libraries keep both checks.
+  list(APPEND QM_TEST_CODE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:--param=asan-instrumentation-with-call-threshold=0>
+    -fno-sanitize=null,alignment)
 endif()
 
 # qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>] [ALONE <test sources...>])
@@ -137,7 +140,7 @@ endfunction()
 # that a new file moves only its own folder's batches. In a batch, what one file declares at
 # namespace scope (an anonymous namespace's names, those its `using namespace` brings in) is
 # seen by the files after it: helpers of two files of a folder take names of their own.
-set(QM_TEST_UNITY_BATCH 16 CACHE STRING "Test sources of one folder per unity batch")
+set(QM_TEST_UNITY_BATCH 8 CACHE STRING "Test sources of one folder per unity batch")
 
 # _qm_unity_by_folder(<base> <alone> <sources...>): the unity groups of the test sources under
 # <base>. A source in the list <alone> keeps its place in its folder's count (the batches of
@@ -162,6 +165,10 @@ function(_qm_unity_by_folder base alone)
     endif()
   endforeach()
 endfunction()
+
+# CTest runs a test program's suites in groups of this many, each group in a process of its own
+# (DiscoverTestSuites.cmake).
+set(QM_TEST_GROUP_SIZE 10 CACHE STRING "GoogleTest suites per CTest test")
 
 # _qm_test_program(<name> <deps>): the test program <name>, made on first call; later calls
 # add their dependencies.
@@ -195,6 +202,7 @@ function(_qm_test_program name deps)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D CTEST_FILE=${ctest_file}
       -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D DISCOVERY_TIMEOUT=120
+      -D GROUP_SIZE=${QM_TEST_GROUP_SIZE}
       "-D PROPERTIES=TIMEOUT;600;${QM_TEST_ENVIRONMENT_PROPERTIES}"
       -P ${QM_DISCOVER_TEST_SUITES}
     BYPRODUCTS ${ctest_file}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything optimised (the libraries -O2, the tests' own
+# Sets up a fresh machine, builds everything optimised (the libraries -O1, the tests' own
 # code -O0) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
 # test: each test runs once, both optimised and under the sanitizers, so that one build does
 # the work of two.
@@ -20,8 +20,8 @@ source scripts/ccache-environment.sh
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DQM_SANITIZE=ON \
   -DQM_BENCHMARKS="${QM_BENCHMARKS:-OFF}"
 cmake --build "$build" -j "$jobs"

@@ -5,6 +5,7 @@
 #include "shared/window/AccountWindow.h"
 
 #include "clientTestSupport/RecordingBridgeImplementation.h"
+#include "testSupport/FreshProcess.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -181,21 +182,25 @@ TEST_F(ClientBridgeTest, textIsCutAtABytesCountWithoutSplittingACharacter)
 
 TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 {
-	install(false);
-	Window * const first = WindowManager::getTopWindow();
-	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	// Two minutes is the interval before any game configuration is loaded: an earlier test
+	// of the process may have loaded one.
+	EXPECT_IN_FRESH_PROCESS(
+		install(false);
+		Window * const first = WindowManager::getTopWindow();
+		ClientBridge::update();
+		EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 
-	m_clock.advanceCalendarSeconds(119);
-	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getTopWindow(), first);
+		m_clock.advanceCalendarSeconds(119);
+		ClientBridge::update();
+		EXPECT_EQ(WindowManager::getTopWindow(), first);
 
-	// The restart removes every window and opens the debug overlay over the account window.
-	m_clock.advanceCalendarSeconds(121);
-	ClientBridge::update();
-	ASSERT_EQ(WindowManager::getNumberOfWindows(), 2);
-	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientDebugWindow");
-	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()->getNext()));
+		// The restart removes every window and opens the debug overlay over the account window.
+		m_clock.advanceCalendarSeconds(121);
+		ClientBridge::update();
+		ASSERT_EQ(WindowManager::getNumberOfWindows(), 2);
+		EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientDebugWindow");
+		EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()->getNext()));
+	);
 }
 
 TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)

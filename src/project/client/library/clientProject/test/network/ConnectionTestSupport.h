@@ -3,6 +3,7 @@
 
 #include "shared/core/ClientBridge.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -73,7 +74,10 @@ namespace ConnectionTestSupportNamespace
 	protected:
 		void SetUp() override
 		{
-			m_zoneHandlers = ZoneConnection::getHandlerMap();
+			// The connections' handler tables live for the whole process: each test starts
+			// from empty ones, as in a process of its own, and leaves them as it found them.
+			m_zoneHandlers.swap(ZoneConnection::getHandlerMap());
+			m_userAuthHandlers.swap(UserAuthConnection::getHandlerMap());
 			m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
 			SetupSharedEngine::Data data;
 			data.installObjectSystems = false;
@@ -103,12 +107,13 @@ namespace ConnectionTestSupportNamespace
 		{
 			m_peer.reset();
 			ExitChain::run();
-			// The zone's handler table lives for the whole process: the handlers a test
-			// registered (some over its own locals) go with it.
-			ZoneConnection::getHandlerMap() = m_zoneHandlers;
+			// The handlers a test registered (some over its own locals) go with it.
+			ZoneConnection::getHandlerMap() = std::move(m_zoneHandlers);
+			UserAuthConnection::getHandlerMap() = std::move(m_userAuthHandlers);
 		}
 
 		MessageHandlerMap m_zoneHandlers;
+		MessageHandlerMap m_userAuthHandlers;
 
 		void connect(GameConnection & connection)
 		{
