@@ -43,8 +43,8 @@ int TestMain::run(int argc, char ** argv, Reset const reset)
 	testing::InitGoogleTest(&argc, argv);
 	testing::UnitTest::GetInstance()->listeners().Append(new TestMainNamespace::EngineRemover(reset));
 	int const result = RUN_ALL_TESTS();
-	// CTest runs a suite per process: one whose every test skipped itself shows as skipped
-	// (SKIP_RETURN_CODE), not as passed.
+	// CTest runs suites ten to a process: a process whose every test skipped itself shows as
+	// skipped (SKIP_RETURN_CODE), not as passed.
 	testing::UnitTest const & run = *testing::UnitTest::GetInstance();
 	if (result == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0)
 		return 77;

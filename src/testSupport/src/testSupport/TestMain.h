@@ -1,9 +1,9 @@
 #ifndef INCLUDED_TestMain_H
 #define INCLUDED_TestMain_H
 
-// The body of every test program's main. CTest runs each test suite in a process of its own,
-// its tests one after another (as does the program run whole), so after each test whatever it
-// left installed is taken down, as the end of its own process would have done.
+// The body of every test program's main. CTest runs the suites ten to a process, their tests
+// one after another (as does the program run whole), so after each test whatever it left
+// installed is taken down, as the end of its own process would have done.
 class TestMain
 {
 public:
