@@ -1284,8 +1284,9 @@ std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
 		controls.push_back({'b', text("Result_" + tail), "Pick", text("status|auctionSearchItemSelected_" + tail), -450, y, 120, 56, text("status|auctionSearchItemExists_" + tail)});
 		controls.push_back({'t', text("ResultName_" + tail), text("status|auctionSearchItemName_" + tail), nullptr, -250, y, 260, 56});
 		controls.push_back({'t', text("ResultSeller_" + tail), text("status|auctionSearchItemSeller_" + tail), nullptr, 0, y, 200, 56});
-		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56});
-		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56});
+		// An empty row's numbers draw nothing, as its name does.
+		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56, text("status|auctionSearchItemExists_" + tail)});
+		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56, text("status|auctionSearchItemExists_" + tail)});
 		controls.push_back({'t', text("ResultExpire_" + tail), text("status|auctionSearchItemExpire_" + tail), nullptr, 420, y, 160, 56});
 	}
 	return makePage(controls);
@@ -1564,7 +1565,9 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.insertChunk(makeTag("UI  "));
 		writer.writeString("gameflow", "uiName");
 		writer.writeString(cms_waitingPageName, "waitingPage");
-		writer.writeString("", "secondUiPage");
+		// The default page (quick join's, a story window's without a story page) says "Please
+		// wait" too.
+		writer.writeString(cms_waitingPageName, "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "lobbyScene"})
 			writer.writeString(std::string(name) == "characterRenameScene" ? "" : std::string(name) == "lobbyScene" ? ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName : ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
@@ -2140,8 +2143,9 @@ std::string ClientGameKitFiles::makeLobbyJoinPage()
 		char const * const * const names = s_rowNames[i];
 		controls.push_back({'t', names[0], labels[1], nullptr, -330, y, 340, 44});
 		controls.push_back({'t', names[1], labels[2], nullptr, 20, y, 300, 44});
-		controls.push_back({'i', names[2], labels[3], nullptr, 230, y, 100, 44});
-		controls.push_back({'i', names[3], labels[4], nullptr, 340, y, 100, 44});
+		// An empty row's numbers draw nothing, as its name does.
+		controls.push_back({'i', names[2], labels[3], nullptr, 230, y, 100, 44, labels[6]});
+		controls.push_back({'i', names[3], labels[4], nullptr, 340, y, 100, 44, labels[6]});
 		controls.push_back({'b', names[4], "Pick", labels[5], 460, y, 100, 44, labels[6]});
 	}
 	return makePage(controls);

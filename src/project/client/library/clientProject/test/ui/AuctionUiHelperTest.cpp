@@ -636,8 +636,8 @@ TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAn
 
 // The kit's search page, opened by its menu button, shows the selected listing's icon: the
 // kit's sword names the kit's icon, whose image here shows that icon's file name; the helm
-// names none.
-TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIcon)
+// names none. An empty row shows no numbers, as it shows no name.
+TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIconAndNoNumbersInEmptyRows)
 {
 	char const * const kitSword = StoreKitFiles::cms_storefrontItems[2].fileName;
 	for (StarterDataKit::File const & file : StarterDataKit::getFiles())
@@ -662,6 +662,11 @@ TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIcon)
 	ZoneFrame const answer = ZoneFrames::auctionSearchResponse(requests[0], listings);
 	serverSends(answer.wireName, answer.payload, [&] { return !flag(status, "status|auctionSearchPending"); });
 	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword");
+	for (std::string const control : {"ResultPrice_", "ResultLevel_"})
+	{
+		EXPECT_TRUE(status.getPage()->findControl(CrcString(control + "1"))->isVisible(status, std::string())) << control;
+		EXPECT_FALSE(status.getPage()->findControl(CrcString(control + "2"))->isVisible(status, std::string())) << control;
+	}
 
 	CrcString const icon("status|auctionSearchSelectedItemIcon");
 	tapControl(status, "Result_0");

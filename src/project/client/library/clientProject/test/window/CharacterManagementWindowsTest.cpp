@@ -1,4 +1,5 @@
 #include "CharacterWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionCollaborators.h"
@@ -377,4 +378,14 @@ TEST_F(CharacterManagementTest, customizationWithoutAChangeOrAPlayerAndItsRefusa
 	NotifyWindow const & notice = static_cast<NotifyWindow &>(*WindowManager::getTopWindow());
 	EXPECT_EQ(notice.getText(), "No.");
 	EXPECT_EQ(std::string(notice.getFollowUpWindow()->getName()), "RenameCharacterWindow");
+}
+
+TEST_F(CharacterManagementTest, theirHelpersAnswerTheirDomainsInTheirOrderTheWaitingPagesToo)
+{
+	using namespace HostedHelpersTestKit;
+	listCharacters(3, 1, 0);
+	sendPlayer();
+	expectHosted(openDeletion(), {wait()});
+	expectHosted(*new RenameCharacterWindow(staticData(), m_model, "lobby_main"), {playerRename(), systemMessage(), tutorial(), wait()});
+	expectHosted(*new CustomizeCharacterWindow(staticData(), m_model, "lobby_main"), {tutorial(), wait()});
 }

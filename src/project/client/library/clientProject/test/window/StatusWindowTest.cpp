@@ -7,6 +7,7 @@
 #include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "WindowTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -32,6 +33,7 @@
 #include "shared/ui/AccountRegisterUiHelper.h"
 #include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/ui/CommunityUiHelper.h"
@@ -724,6 +726,13 @@ namespace StatusWindowTestNamespace
 	}
 }
 
+TEST_F(StatusWindowFixture, eachHelperAnswersALabelOfItsDomainThroughTheWindow)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open("menu"), {inventory(), stash(), trade(), auction(), vendor(), chat(), activeCharacter(), gameFlow(), tutorial(), abilityEffectDetails(), accountDetails(), accountModify(), accountRegister(), achievements(), actionPoint(), ad(), community(),
+		crafting(), customization(), dailyReward(), friends(), gameNotification(), guild(), itemSet(), nativeX(), network(), news(), options(), playerRename(), player(), purchasing(), quest(), regionalLocation(), skill(), systemMessage(), trialpay(), title(), goal(), wait()});
+}
+
 TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArguments)
 {
 	std::vector<std::pair<char const *, bool (*)(UiParameterInterfaceHelper const &)>> const order = {
@@ -765,6 +774,7 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		{"Trialpay", &isStatusWindowTestHelper<TrialpayUiHelper>},
 		{"Title", &isStatusWindowTestHelper<TitleUiHelper>},
 		{"Goal", &isStatusWindowTestHelper<GoalUiHelper>},
+		{"Wait", &isStatusWindowTestHelper<WaitUiHelper>},
 	};
 	struct Case
 	{
