@@ -171,26 +171,15 @@ namespace LobbyHostWindowTestNamespace
 	};
 
 	// The window drawn into a recording renderer, with the cutscenes installed.
-	class LobbyHostWindowDrawTest : public LobbyHostWindowTest
+	class LobbyHostWindowDrawTest : public WorldViewSessionFixtureNamespace::RecordingGraphicsFixture<LobbyHostWindowTest>
 	{
 	protected:
 		void beforeModel() override
 		{
-			WorldViewSessionFixtureNamespace::startRecordingGraphics(m_renderer);
+			RecordingGraphicsFixture::beforeModel();
 			if (!CutsceneList::isInstalled())
 				SetupClientEngine::installCutscenes();
 		}
-
-		void TearDown() override
-		{
-			WindowManager::removeAllWindows();
-			WorldViewSessionFixtureNamespace::stopRecordingGraphics();
-			LobbyHostWindowTest::TearDown();
-			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-		}
-
-		std::unique_ptr<RecordingRenderer> m_renderer;
 	};
 }
 

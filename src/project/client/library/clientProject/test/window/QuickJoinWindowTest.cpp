@@ -97,28 +97,17 @@ namespace QuickJoinWindowTestNamespace
 	}
 
 	// The window drawn into a recording renderer.
-	class QuickJoinWindowDrawTest : public QuickJoinWindowTest
+	class QuickJoinWindowDrawTest : public WorldViewSessionFixtureNamespace::RecordingGraphicsFixture<QuickJoinWindowTest>
 	{
 	protected:
 		void beforeModel() override
 		{
-			WorldViewSessionFixtureNamespace::startRecordingGraphics(m_renderer);
+			RecordingGraphicsFixture::beforeModel();
 			// The pages' boundary controls.
 			if (!UiControlFactory::isInstalled())
 				UiControlFactory::install();
 			BoundaryUiControl::install();
 		}
-
-		void TearDown() override
-		{
-			WindowManager::removeAllWindows();
-			WorldViewSessionFixtureNamespace::stopRecordingGraphics();
-			QuickJoinWindowTest::TearDown();
-			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-		}
-
-		std::unique_ptr<RecordingRenderer> m_renderer;
 	};
 }
 
