@@ -190,7 +190,8 @@ TEST_F(StoryWindowTest, withoutACutsceneTheIntroEffectPlaysOnThePlayerOnceTheSto
 	EXPECT_EQ(introEffects(), 1u);
 }
 
-TEST_F(StoryWindowTest, itsOneHelperAnswersTheSystemMessages)
+TEST_F(StoryWindowTest, itsHelpersAnswerTheSystemMessagesAndTheDefaultPagesTip)
 {
-	HostedHelpersTestKit::expectHosted(enter("dungeon/told.dng"), {HostedHelpersTestKit::systemMessage()});
+	using namespace HostedHelpersTestKit;
+	expectHosted(enter("dungeon/told.dng"), {systemMessage(), wait()});
 }
