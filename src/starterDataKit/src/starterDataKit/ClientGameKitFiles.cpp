@@ -1953,7 +1953,7 @@ std::string ClientGameKitFiles::makeOverheadConversationPage()
 std::string ClientGameKitFiles::makeBarkPopUpPage()
 {
 	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, row(0), 112, 112}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
-		{'t', "Bark", "barkPopup|bark", nullptr, 0, row(2), 1000, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
+		{'t', "Bark", "barkPopup|bark", nullptr, 120, row(1), 800, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
 		{'b', "Replay", "Again", "barkPopup|Replay", 0, row(3), 240, 56}, {'b', "Exit", "Close", "barkPopup|Exit", 300, row(3), 240, 56}});
 }
 

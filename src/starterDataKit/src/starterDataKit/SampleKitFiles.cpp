@@ -1188,11 +1188,30 @@ namespace SampleKitFilesNamespace
 		return makeSparkles({cms_tapMarkerEmitting, {0.0f, 0.05f, 0.0f}, cms_tapMarkerRadius, 0.3f, 0.3f, cms_tapMarkerLifetime, 0.1f, 60.0f, cms_tapMarkerShaderName});
 	}
 
-	std::string makeTapMoveEffect()
+	// The marker's sparks over their window.
+	std::string makeTapMarkerEffect()
 	{
 		using namespace SampleKitFiles;
 		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
 			writeAppearanceTrack(writer, cms_tapMarkerAppearanceName, 0.0f, cms_tapMarkerEmitting + cms_tapMarkerLifetime);
+		});
+	}
+
+	// The world view's effect holds the marker as a nested effect of an object track, which
+	// is loaded when a tap first plays it: the world view's construction loads no appearance.
+	std::string makeTapMoveEffect()
+	{
+		using namespace SampleKitFiles;
+		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
+			writeTrack(
+				writer, "ObjectSubEffectTemplate", "OSET", "ObjectSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "place"); },
+				[](DataFileWriteInterface & w) {
+					w.insertChunk(makeTag("DATA"));
+					w.writeString(cms_tapMarkerEffectName, "templateFileName");
+					w.writeString("", "hardpoint");
+					w.exitChunk();
+				},
+				0.0f, cms_tapMarkerEmitting + cms_tapMarkerLifetime);
 		});
 	}
 
@@ -1301,6 +1320,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_sparksShaderName, &makeSparksShader},
 		{cms_sparksTextureName, &makeSparksTexture},
 		{cms_tapMoveEffectName, &makeTapMoveEffect},
+		{cms_tapMarkerEffectName, &makeTapMarkerEffect},
 		{cms_tapMarkerAppearanceName, &makeTapMarker},
 		{cms_tapMarkerShaderName, &makeTapMarkerShader},
 		{cms_tapMarkerTextureName, &makeTapMarkerTexture},

@@ -178,9 +178,11 @@ namespace SampleKitFiles
 	float const cms_sparksSize = 0.12f;
 	float const cms_sparksGenerationRate = 40.0f;
 	unsigned int const cms_sparksColor = 0xffff00ffu;
-	// Where the player taps the ground to walk, the world view plays this effect: sparks of a
-	// colour of their own, born in a small sphere just over the ground, for a moment.
+	// Where the player taps the ground to walk, the world view plays this effect, which plays
+	// the marker: sparks of a colour of their own, born in a small sphere just over the ground,
+	// for a moment.
 	char const * const cms_tapMoveEffectName = "clienteffect/system/tap_move.cef";
+	char const * const cms_tapMarkerEffectName = "clienteffect/tap_marker.cef";
 	char const * const cms_tapMarkerAppearanceName = "appearance/tap_marker.prt";
 	char const * const cms_tapMarkerShaderName = "shader/tap_marker.sht";
 	char const * const cms_tapMarkerTextureName = "texture/tap_marker.dds";
