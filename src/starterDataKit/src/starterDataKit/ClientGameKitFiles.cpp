@@ -1952,8 +1952,8 @@ std::string ClientGameKitFiles::makeOverheadConversationPage()
 
 std::string ClientGameKitFiles::makeBarkPopUpPage()
 {
-	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, row(0), 112, 112}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
-		{'t', "Bark", "barkPopup|bark", nullptr, 120, row(1), 800, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
+	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, -270, 90, 90}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
+		{'t', "Bark", "barkPopup|bark", nullptr, 0, row(1), 1000, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
 		{'b', "Replay", "Again", "barkPopup|Replay", 0, row(3), 240, 56}, {'b', "Exit", "Close", "barkPopup|Exit", 300, row(3), 240, 56}});
 }
 
@@ -2224,7 +2224,7 @@ std::string ClientGameKitFiles::makeMapPage()
 			std::string const event = std::string("map|isCategorySelected_") + category;
 			writeButtonControl(writer, name, event.c_str());
 			writeControlCommon(writer, (std::string("Category_") + category).c_str(), x, 400, 240, 56, 0, 0);
-			x += 400;
+			x += 560;
 		}
 		closeControlCommon(writer);
 		writeControls(writer, overlay);
