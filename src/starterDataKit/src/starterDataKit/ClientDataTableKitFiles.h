@@ -3,15 +3,16 @@
 
 #include <string>
 
-// The client game's data tables of the starter data kit, each in its newest version and
-// empty (no vendor categories, wearable atlases, avatar customisations or alerts; one
-// platinum-vendor offer, "platinum", which sells the kit's platinum vendor on its page),
-// the deal of the day with the settings the game starts with (off, shown automatically, the
-// lobby waiting a second for it), the default captioned icon table
-// with no domain and no entries, the default user-interface scene template (no scene
-// object, the whole screen framed), the lobby's and the character selection's scene templates
-// over the preview stage, the loading tips, and the pop-up table with the tags the client posts, of
-// which only "level_up" is enabled (with the level-up page and no sound).
+// The client game's data tables of the starter data kit, each in its newest version: no
+// wearable atlases, avatar customisations or alerts; the platinum-vendor offers, which sell
+// the kit's platinum vendor on its page under the platinum vendor's icon; the storefront's
+// vendor categories with their icons; the deal of the day with the settings the game starts
+// with (off, shown automatically, the lobby waiting a second for it); the default captioned
+// icon table with no domain and no entries, the loading tips, the community and news tables;
+// the default user-interface scene template (no scene object, the whole screen framed), the
+// lobby's and the character selection's scene templates over the preview stage (the
+// selection's frames the character in its page's stage panel); and the pop-up table with the
+// tags the client posts.
 namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
