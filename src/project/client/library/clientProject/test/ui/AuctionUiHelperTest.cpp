@@ -16,7 +16,6 @@
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/ClientGameKitFiles.h"
-#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/StoreKitFiles.h"
 
 #include <limits>
@@ -640,10 +639,12 @@ TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAn
 TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIconAndNoNumbersInEmptyRows)
 {
 	char const * const kitSword = StoreKitFiles::cms_storefrontItems[2].fileName;
+	char const * const kitSwordIcon = StoreKitFiles::cms_storefrontItems[2].icon;
 	for (StarterDataKit::File const & file : StarterDataKit::getFiles())
 		if (std::string_view(file.fileName) == kitSword)
 			m_data.writeFile(file.fileName, file.contents());
-	m_data.writeFile(ImageKitFiles::cms_defaultIconName, iconFile(ImageKitFiles::cms_defaultIconName));
+	// The sword's own icon, as a picture of the test's.
+	m_data.writeFile(kitSwordIcon, iconFile(kitSwordIcon));
 	std::vector<int32_t> integers(13, 0);
 	integers[3] = cs_pageSize;
 	integers[GameSettings::DI_auctionSearchPageSize - 2] = cs_searchPageSize;
@@ -671,7 +672,7 @@ TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIconAndNoNum
 	CrcString const icon("status|auctionSearchSelectedItemIcon");
 	tapControl(status, "Result_0");
 	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Sword");
-	EXPECT_EQ(labelOf(status.getImage(icon)), ImageKitFiles::cms_defaultIconName);
+	EXPECT_EQ(labelOf(status.getImage(icon)), kitSwordIcon);
 	tapControl(status, "Result_1");
 	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Helm 4");
 	EXPECT_FALSE(status.getImage(icon)) << "the helm names no icon";
