@@ -206,11 +206,15 @@ namespace HostedHelpersTestKit
 			size_t first = helpers.size();
 			std::string answer;
 			for (size_t j = 0; j < helpers.size() && first == helpers.size(); ++j)
+			{
 				if (askHelper(*helpers[j], row.kind, label, answer))
 					first = j;
+			}
 			EXPECT_EQ(first, i) << row.label << " is answered by the helper at " << first;
 			if (first == i)
+			{
 				EXPECT_EQ(askWindow(window, row.kind, label), answer) << row.label;
+			}
 		}
 	}
 }
