@@ -82,7 +82,7 @@ namespace LobbyMainWindowTestNamespace
 		LobbyMainWindow * m_lobby = nullptr;
 	};
 
-	// A deal window that counts itself as the real one will.
+	// A deal window that counts itself as the real one does.
 	class LobbyTestDealWindow : public WindowTestKit::TestGameWindow
 	{
 	public:

@@ -322,7 +322,7 @@ TEST_F(SelectCharacterWindowTest, aRenameNoticeReopensAFreshSelectionAndBackGoes
 	ASSERT_TRUE(next.isTransitioning());
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
 
-	// The lobby stand-in comes back to selection at the first page and row.
+	// The lobby comes back to selection at the first page and row.
 	static_cast<LobbyMainWindow &>(*WindowManager::getTopWindow()).processUiEvent(CrcString("lobby|SelectCharacter"), 0.0f);
 	SelectCharacterWindow const & again = static_cast<SelectCharacterWindow &>(*WindowManager::getTopWindow());
 	EXPECT_STREQ(again.getName(), "SelectCharacterWindow");
