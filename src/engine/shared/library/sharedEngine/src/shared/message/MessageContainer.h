@@ -80,9 +80,9 @@ void MessageContainer::readList32(MessageReader & reader, std::vector<Entry> & l
 template <typename Entry>
 void MessageContainer::readEntries(MessageReader & reader, std::vector<Entry> & list, uint32 const count)
 {
-	list.clear();
-	list.reserve(reader.getListRoom(count, MessageWireSize<Entry>::cms_minimum));
 	size_t const minimumSize = MessageWireSize<Entry>::cms_minimum;
+	list.clear();
+	list.reserve(reader.getListRoom(count, minimumSize));
 	for (uint32 i = 0; reader.hasListEntry(i, count, minimumSize); ++i)
 	{
 		Entry entry{};
