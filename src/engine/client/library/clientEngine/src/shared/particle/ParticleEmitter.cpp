@@ -156,6 +156,7 @@ ParticleEmitter::ParticleEmitter(ParticleAppearance & appearance, EmitterTemplat
 	m_previousOwnerToWorld(),
 	m_bounds(emitterTemplate.getTransform().getPosition(), 1.0f),
 	m_particles(),
+	m_sortKeys(),
 	m_replacementObjectTemplate(),
 	m_renderPrimitive(),
 	m_collisionAppearance(),
@@ -388,9 +389,13 @@ void ParticleEmitter::addShaderPrimitives(std::vector<std::shared_ptr<ShaderPrim
 
 void ParticleEmitter::sortParticlesByDistance(Vector const & point)
 {
-	std::sort(m_particles.begin(), m_particles.end(), [&point](Particle const * const left, Particle const * const right) {
-		return getSortDistance(*left, point) > getSortDistance(*right, point);
-	});
+	// Each particle's distance once, not at every comparison; the kept buffer takes no memory a frame.
+	m_sortKeys.clear();
+	for (Particle * const particle : m_particles)
+		m_sortKeys.emplace_back(getSortDistance(*particle, point), particle);
+	std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](SortKey const & left, SortKey const & right) { return left.first > right.first; });
+	for (size_t i = 0; i < m_sortKeys.size(); ++i)
+		m_particles[i] = m_sortKeys[i].second;
 }
 
 // ======================================================================

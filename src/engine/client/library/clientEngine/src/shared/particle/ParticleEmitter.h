@@ -10,6 +10,7 @@
 #include "shared/math/Vector.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Appearance;
@@ -200,6 +201,8 @@ private:
 	Transform m_previousOwnerToWorld;
 	Sphere m_bounds;
 	Particles m_particles;
+	typedef std::pair<float, Particle *> SortKey;
+	std::vector<SortKey> m_sortKeys;
 	std::shared_ptr<ObjectTemplate const> m_replacementObjectTemplate;
 	std::shared_ptr<RenderParticleShaderPrimitive> m_renderPrimitive;
 	std::shared_ptr<Appearance> m_collisionAppearance;
