@@ -1,7 +1,8 @@
 // The first byte chooses: even reads the rest as a player property's baseline block into a
-// live property, packs it in full and reads that into a second property, which must answer
-// every query alike; odd reads the rest as a player template file ("PLAY"). Bad files may
-// raise the data file's fatal reports; a baseline block never may.
+// live property; a block it refuses leaves the property answering as a fresh one, and one it
+// reads packs in full and reads into a second property, which must answer every query alike;
+// odd reads the rest as a player template file ("PLAY"). Bad files may raise the data file's
+// fatal reports; a baseline block never may.
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/player/CharacterFlagList.h"
 #include "shared/player/PlayerEvents.h"
@@ -78,6 +79,13 @@ namespace PlayerPropertyFuzzNamespace
 		first->addProperty(playerTemplate->createProperty(*first));
 		MessageReader reader("PlayerPropertyFuzz", data, size);
 		PlayerProperty::find(*first)->unpackBaselines(reader);
+		if (reader.hasFailed())
+		{
+			std::shared_ptr<Object> const fresh = std::make_shared<Object>();
+			fresh->addProperty(playerTemplate->createProperty(*fresh));
+			check(answers(*first) == answers(*fresh), "a refused block changed the property");
+			return;
+		}
 
 		KeepingWriter writer;
 		PlayerProperty::find(*first)->packBaselines(true, writer);

@@ -101,9 +101,9 @@ TEST_F(ItemBaselinesTest, aPublicBlockACountPastTheBytesAndASecondBlockForTheSam
 		// Without the private flag the equipment alone is read: what follows is not taken for
 		// carried items, and the message handler finds it unread.
 		{"public", 50, WireBuilder().u8(0).u32(0).u8(1).raw(entry(1, "item/sword.itm")).raw(carriedAfterIt.bytes()).bytes(), "Sword", "", {"warning:CreateObjectMessageHandler: Did not read all of message"}},
-		// 40,000 entries announced, three there: three read, one report.
-		{"count past the bytes", 51, tooMany.bytes(), "", "Axe Helm Potion",
-			{"warning:CreateObjectMessageHandler: count 39997 does not fit in what is left of message (dataLength=92 readOffset=92 entrySize=20)"}},
+		// 40,000 entries announced, three there: the block is refused with one report.
+		{"count past the bytes", 51, tooMany.bytes(), "", "",
+			{"warning:CreateObjectMessageHandler: count 40000 does not fit in what is left of message (dataLength=92 readOffset=32 entrySize=20)"}},
 		// The same id's second block makes the object again, holding that block's items once.
 		{"first block", 52, WireBuilder().u8(1).u32(0).u8(1).raw(entry(6, "item/helm.itm")).u16(1).raw(entry(7, "item/potion.itm")).u8(0).str("").str("").bytes(), "Helm", "Potion", {}},
 		{"second block", 52, WireBuilder().u8(1).u32(0).u8(1).raw(entry(6, "item/helm.itm")).u16(1).raw(entry(7, "item/potion.itm")).u8(0).str("").str("").bytes(), "Helm", "Potion",

@@ -7,6 +7,7 @@
 
 #include "shared/message/MessageReader.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace PlayerRecordsTestKitNamespace;
@@ -147,6 +148,40 @@ TEST_F(PlayerRecordsFixture, missionBaselineCountsAreBoundedByTheBytesThereAndRa
 		{
 			EXPECT_EQ(fresh.getMissionProgress().begin()->second->getNumberOfIterationsCompleted(), 1);
 		}
+	}
+}
+
+TEST_F(PlayerRecordsFixture, aMissionBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	Object & hero = createHero();
+	ClientMissionProgressProperty const & log = *ClientMissionProgressProperty::find(hero);
+	Object owner;
+	ClientMissionProgressProperty fresh(owner, log.getPropertyTemplate());
+	std::string const first = MissionBlock{{{"mission/a.mis", 1, 0, 0}}, {{"hills", 5}}}.bytes();
+	MessageReader firstReader("test", first.data(), first.size());
+	fresh.unpackBaselines(firstReader);
+	ASSERT_FALSE(firstReader.hasFailed());
+	auto const state = [&fresh]() {
+		std::string text;
+		for (auto const & [name, record] : fresh.getMissionProgress())
+			text += name.getStdString() + " ";
+		for (auto const & [campaign, rank] : fresh.getCampaignRanks())
+			text += campaign.getStdString() + "=" + std::to_string(rank) + " ";
+		return text;
+	};
+	ASSERT_EQ(state(), "mission/a.mis hills=5 ");
+
+	// Flag, record count, one record of 18 bytes, pair count, then two pairs.
+	std::string const whole = MissionBlock{{{"mission/b.mis", 2, 2, 0}}, {{"hills", 9}, {"forest", 3}}}.bytes();
+	ASSERT_EQ(whole.size(), 48u);
+	for (size_t const length : {size_t(0), size_t(3), size_t(10), size_t(23), size_t(24), size_t(30), size_t(34), size_t(40), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		MessageReader reader("test", whole.data(), length);
+		std::vector<std::string> const lines = heard([&] { fresh.unpackBaselines(reader); });
+		EXPECT_TRUE(reader.hasFailed());
+		EXPECT_EQ(state(), "mission/a.mis hills=5 ");
+		EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](std::string const & line) { return line.rfind("warning:", 0) == 0; }), 1);
 	}
 }
 

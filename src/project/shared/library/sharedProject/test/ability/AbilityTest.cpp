@@ -609,6 +609,26 @@ TEST_F(AbilityTest, baselinesCarryTargetAutoAttackAndAbilitiesInCrcOrder)
 	EXPECT_FALSE(reader.getAbility(CrcString("ability/b.abt")));
 }
 
+TEST_F(AbilityTest, aBaselineBlockShorterThanItsFieldsKeepsTheTargetAndAutoAttackWithOneWarning)
+{
+	write("ability/a.abt", AbilityTemplateFile());
+	std::shared_ptr<Object> const other = std::make_shared<Object>();
+	AbilityProperty reader(*other, nullptr);
+	ASSERT_FALSE(ObjectBaselines::unpack(*other, WireBuilder().u32(6).u8(1).u16(0).bytes()));
+	// Cut in the target, in the flag, in the count and in the list.
+	std::string const whole = WireBuilder().u32(9).u8(0).u16(1).u32(Crc::calculate("ability/a.abt")).bytes();
+	for (size_t const length : {size_t(0), size_t(3), size_t(4), size_t(6), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		EXPECT_TRUE(ObjectBaselines::unpack(*other, whole.substr(0, length)));
+		EXPECT_EQ(reader.getAbilityTarget(), 6u);
+		EXPECT_TRUE(reader.getAutoAttack());
+		EXPECT_FALSE(reader.getAbility(CrcString("ability/a.abt")));
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
+}
+
 TEST_F(AbilityTest, theDeathEffectClearsTimersChargeTargetAndAutoAttack)
 {
 	writeTwoLevels("ability/two.abt");

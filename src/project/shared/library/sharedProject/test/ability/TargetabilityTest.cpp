@@ -285,6 +285,22 @@ TEST_F(TargetabilityTest, theBaselinesAreTheTwoCountsFriendlyFirst)
 	EXPECT_EQ(ObjectBaselines::pack(*owner), counts(1, -1));
 }
 
+TEST_F(TargetabilityTest, aBaselineBlockShorterThanTheTwoCountsKeepsThemWithOneWarning)
+{
+	std::shared_ptr<Object> const owner = makeObject({targetForm({1, 1, 1})});
+	unpack(*owner, counts(1, -1));
+	std::string const whole = counts(5, 6);
+	for (size_t const length : {size_t(0), size_t(3), size_t(4), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		EXPECT_TRUE(ObjectBaselines::unpack(*owner, whole.substr(0, length)));
+		EXPECT_EQ(targetProperty(*owner).getFriendlyTargetability(), 1);
+		EXPECT_EQ(targetProperty(*owner).getEnemyTargetability(), -1);
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
+}
+
 TEST_F(TargetabilityTest, anImmunityIsFoundInTheListAsStored)
 {
 	struct Row

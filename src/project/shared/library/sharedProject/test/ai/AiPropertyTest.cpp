@@ -593,6 +593,41 @@ TEST_F(AiBehaviorPropertyTest, baselinesCarryTheEngagedFlagOnlyWhenTheTemplateSe
 	EXPECT_EQ(AiBehaviorProperty::getClassPropertyId(), Crc::calculate("AiBehaviorProperty"));
 }
 
+TEST_F(AiBehaviorPropertyTest, aBaselineBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	// The plain property, then the behaviour property whose block ends with the engaged flag.
+	std::shared_ptr<Object> const plainObject = std::make_shared<Object>();
+	AiProperty plain(*plainObject, emptyTemplate());
+	BehaviorFile file;
+	file.graph = "aibehaviorgraph/none.abg";
+	file.sendEngagedState = true;
+	std::shared_ptr<Object> const engagedObject = std::make_shared<Object>();
+	AiBehaviorProperty engaged(*engagedObject, fetchBehavior("property/ai/sent.aip", file));
+	struct Row
+	{
+		Object & object;
+		AiProperty const & property;
+		std::string whole;
+	};
+	Row const rows[] = {
+		{*plainObject, plain, baselines(2, 5.0f, 6.0f, false)},
+		{*engagedObject, engaged, baselines(2, 5.0f, 6.0f, false) + std::string(1, '\0')},
+	};
+	for (Row const & row : rows)
+	{
+		ASSERT_FALSE(ObjectBaselines::unpack(row.object, baselines(12, 30.0f, 80.0f, true) + std::string(row.whole.size() - 13, '\x01')));
+		for (size_t const length : {size_t(0), size_t(2), size_t(4), size_t(8), size_t(12), row.whole.size() - 1})
+		{
+			SCOPED_TRACE(testing::Message() << row.whole.size() << " bytes cut to " << length);
+			m_errors.clear();
+			EXPECT_TRUE(ObjectBaselines::unpack(row.object, row.whole.substr(0, length)));
+			EXPECT_EQ(state(row.property), "12 30/80 invulnerable");
+			EXPECT_EQ(m_errors.warnings().size(), 1u);
+		}
+	}
+	EXPECT_TRUE(engaged.isEngaged());
+}
+
 TEST_F(AiBehaviorPropertyTest, currentHealthIsSetUnclampedUntilTheNextHealAndDamageFollowsTheAiRules)
 {
 	BehaviorFile file;

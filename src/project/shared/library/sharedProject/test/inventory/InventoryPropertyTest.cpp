@@ -444,8 +444,9 @@ TEST_F(InventoryPropertyTest, baselinesReadHandWrittenBytesStayAlignedPastAnUnkn
 	EXPECT_EQ(shortWriter.getSize(), 1u + 4u + 1u + 20u);
 }
 
-TEST_F(InventoryPropertyTest, aCountBeyondTheBytesLeftReadsTheEntriesThatFitWithOneReport)
+TEST_F(InventoryPropertyTest, aCountBeyondTheBytesLeftChangesNothingWithOneReport)
 {
+	add("item/hat.itm", 9);
 	uint32 const gem = CrcString("item/gem.itm").getCrc();
 	WireBuilder block;
 	block.u8(1).u32(0).u8(0).u16(40000);
@@ -455,9 +456,48 @@ TEST_F(InventoryPropertyTest, aCountBeyondTheBytesLeftReadsTheEntriesThatFitWith
 	MessageReader reader("baselines", block.bytes().data(), block.bytes().size());
 	property().unpackBaselines(reader);
 	EXPECT_TRUE(reader.hasFailed());
-	EXPECT_EQ(handle().getNumberOfInventoryItems(), 3);
+	// The entries that fit are not taken either.
+	EXPECT_EQ(names(handle().getInventoryItems()), "Hat");
 	EXPECT_EQ(m_errors.takeWarnings().size(), 1u);
 	EXPECT_TRUE(handle().getRecoverableItems().empty());
+}
+
+TEST_F(InventoryPropertyTest, aBlockShorterThanItsFieldsChangesNothingWithOneReport)
+{
+	uint32 const sword = CrcString("item/sword.itm").getCrc();
+	uint32 const hat = CrcString("item/hat.itm").getCrc();
+	uint32 const gem = CrcString("item/gem.itm").getCrc();
+	WireBuilder first;
+	first.u8(1).u32(CrcString("property/inventory/robe.inv").getCrc()).u8(1).raw(idBytes(1)).u32(sword)
+		.u16(2).raw(idBytes(2)).u32(gem).raw(idBytes(3)).u32(hat)
+		.u8(1).raw(idBytes(4)).u32(gem).str("first").str("second");
+	unpack(first.bytes());
+	InventoryProperty::Handle inventory = handle();
+	auto const state = [&inventory]() {
+		return names(inventory.getEquippedItems()) + " | " + names(inventory.getInventoryItems()) + " | " + names(inventory.getRecoverableItems()) + " | "
+			+ inventory.getLoadoutName(0) + " " + inventory.getLoadoutName(1);
+	};
+	std::string const before = state();
+	ASSERT_EQ(before, "Sword | Gem Hat | Gem | first second");
+
+	// Six bytes of header, each entry twenty bytes, then the carried count, the recoverable
+	// count and the loadout names.
+	WireBuilder other;
+	other.u8(1).u32(0).u8(1).raw(idBytes(7)).u32(hat)
+		.u16(1).raw(idBytes(8)).u32(sword)
+		.u8(1).raw(idBytes(9)).u32(hat).str("third").str("fourth");
+	std::string const whole = other.bytes();
+	ASSERT_EQ(whole.size(), 84u);
+	for (size_t const length : {size_t(0), size_t(3), size_t(6), size_t(10), size_t(27), size_t(40), size_t(48), size_t(60), size_t(72), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		MessageReader reader("baselines", whole.data(), length);
+		property().unpackBaselines(reader);
+		EXPECT_TRUE(reader.hasFailed());
+		EXPECT_EQ(state(), before);
+		EXPECT_EQ(m_errors.takeWarnings().size(), 1u);
+	}
 }
 
 TEST_F(InventoryPropertyTest, aTemplateCrcOfAnotherKindOfFileWarnsAndKeepsTheTemplate)

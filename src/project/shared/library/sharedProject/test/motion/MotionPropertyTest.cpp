@@ -396,6 +396,25 @@ TEST_F(MotionTest, theMultipliersScaleSpeedAndTurnRateAndTravelInTheBaselines)
 	EXPECT_EQ(GetSpeedQuery::ask(object, -1.0f), 0.5f);
 }
 
+TEST_F(MotionTest, aBaselineBlockShorterThanItsFieldsKeepsTheMultipliersWithOneWarning)
+{
+	Object & object = makeWalker();
+	MotionProperty const & motion = motionOf(object);
+	SetSpeedMultiplierEvent::fire(object, 1.5f);
+	SetTurnRateMultiplierEvent::fire(object, 2.0f);
+	// Each cut leaves out a field or part of one: none of them may read as zero.
+	std::string const whole = WireBuilder().f32(0.25f).f32(-3.0f).bytes();
+	for (size_t const length : {size_t(0), size_t(2), size_t(4), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		EXPECT_TRUE(ObjectBaselines::unpack(object, whole.substr(0, length)));
+		EXPECT_EQ(motion.getSpeedMultiplier(), 1.5f);
+		EXPECT_EQ(motion.getTurnRateMultiplier(), 2.0f);
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
+}
+
 // ======================================================================
 
 TEST_F(MotionTest, theOverrideHooksWalkToTheTransformStandOnItAndEndForACharge)

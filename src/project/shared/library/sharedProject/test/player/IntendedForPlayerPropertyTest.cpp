@@ -133,9 +133,25 @@ TEST_F(IntendedForPlayerPropertyTest, eachBlockReplacesTheList)
 	EXPECT_FALSE(unpack(*marked, block({cs_bob})));
 	EXPECT_EQ(ids(*marked), (std::vector<std::string>{UniqueId(cs_bob).getString()}));
 
-	// A count of 1,000 with one id's bytes there reads nothing and fails the reader.
+	// A count of 1,000 with one id's bytes there reads nothing, fails the reader and keeps the list.
 	EXPECT_TRUE(unpack(*marked, block({cs_ann}, 1000)));
-	EXPECT_EQ(ids(*marked), std::vector<std::string>{});
+	EXPECT_EQ(ids(*marked), std::vector<std::string>{UniqueId(cs_bob).getString()});
+}
+
+TEST_F(IntendedForPlayerPropertyTest, aBlockShorterThanItsFieldsKeepsTheListWithOneWarning)
+{
+	std::shared_ptr<Object> const marked = makeMarked();
+	ASSERT_FALSE(unpack(*marked, block({cs_bob})));
+	// Cut in the count, in the first id and in the last.
+	std::string const whole = block({cs_ann, cs_bob});
+	for (size_t const length : {size_t(0), size_t(1), size_t(10), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		EXPECT_TRUE(unpack(*marked, whole.substr(0, length)));
+		EXPECT_EQ(ids(*marked), std::vector<std::string>{UniqueId(cs_bob).getString()});
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
 }
 
 TEST_F(IntendedForPlayerPropertyTest, theQueryAnswersForListedCharactersOnly)

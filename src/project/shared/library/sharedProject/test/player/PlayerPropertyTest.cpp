@@ -376,9 +376,10 @@ TEST_F(PlayerPropertyRulesTest, spansThatWouldWrapTheClockStopAtItsEnds)
 	}
 }
 
-TEST_F(PlayerPropertyRulesTest, aCountBeyondTheBytesLeftReadsAsEmptyAndFailsTheReaderOnce)
+TEST_F(PlayerPropertyRulesTest, aCountBeyondTheBytesLeftFailsTheReaderOnceAndChangesNothing)
 {
 	makeRecording({"", "", {}});
+	std::map<std::string, std::string> const before = answers(*m_object);
 	Block block;
 	block.options.clear();
 	std::string bytes = write(block);
@@ -389,12 +390,54 @@ TEST_F(PlayerPropertyRulesTest, aCountBeyondTheBytesLeftReadsAsEmptyAndFailsTheR
 	player(*m_object).unpackBaselines(reader);
 	EXPECT_TRUE(reader.hasFailed());
 	EXPECT_EQ(m_errors.warnings().size(), 1u);
-	EXPECT_EQ(GetNameQuery::query(*m_object, ""), "Aria");
-	EXPECT_EQ(player(*m_object).getNumberOfTitles(), 3);
-	// No option came of the count: the full form is as long as the block with none.
-	KeepingWriter writer;
-	player(*m_object).packBaselines(true, writer);
-	EXPECT_EQ(writer.bytes.size(), bytes.size());
+	// Nothing of the block was taken, the fields before the count neither.
+	EXPECT_EQ(answers(*m_object), before);
+	EXPECT_EQ(player(*m_object).getNumberOfTitles(), 0);
+}
+
+TEST_F(PlayerPropertyRulesTest, aBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	makeRecording({"", "", {}});
+	ASSERT_EQ(unpack(*m_object, write(Block()), false), 0u);
+	std::map<std::string, std::string> const before = answers(*m_object);
+	// Every field differs from the first block's, so that a field taken from a cut block shows.
+	Block other;
+	other.characterId[0] = 99;
+	other.name = "Bran";
+	other.nameColor = 0xff405060u;
+	other.guildName = "Keep";
+	other.guildRank = 2;
+	other.level = 6;
+	other.levelFraction = 0.5f;
+	other.healthRatio = 0.25f;
+	other.manaRatio = 0.125f;
+	other.cash = 99;
+	other.healthPotions = 1;
+	other.manaPotions = 2;
+	other.busy = true;
+	for (uint32_t & counter : other.counters)
+		counter += 100;
+	other.span = 30;
+	other.avatar = {{1, 30}, {3, 40}};
+	other.achievementPoints = 5;
+	other.ignoreDamage = false;
+	other.killContinuity = 1.0f;
+	other.flags = {20};
+	other.achievements = {600};
+	other.titles = {4};
+	other.options = {{100, 5}};
+	std::string const whole = write(other);
+	// Cut in the id, the name, the level, the counters, the span, the lists and the last option.
+	for (size_t const length : {size_t(0), size_t(8), size_t(19), size_t(45), size_t(80), size_t(120), size_t(140), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		ASSERT_LT(length, whole.size());
+		m_errors.clear();
+		unpack(*m_object, whole.substr(0, length), false);
+		EXPECT_EQ(answers(*m_object), before);
+		EXPECT_EQ(player(*m_object).getNumberOfTitles(), 3);
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
 }
 
 TEST_F(PlayerPropertyRulesTest, packingWritesTheFullAndTheShortFormAsLaidOutByHand)

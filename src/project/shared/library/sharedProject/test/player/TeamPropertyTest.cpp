@@ -106,3 +106,18 @@ TEST_F(TeamPropertyTest, theBaselinesAndTheEventSetTheName)
 	EXPECT_FALSE(ObjectBaselines::unpack(*teamed, WireBuilder().u16(0).bytes()));
 	EXPECT_TRUE(GetTeamQuery::query(*teamed, CrcString("none")).isEmpty());
 }
+
+TEST_F(TeamPropertyTest, aBaselineBlockShorterThanItsNameKeepsTheTeamWithOneWarning)
+{
+	std::shared_ptr<Object> const teamed = makeTeamed();
+	ASSERT_FALSE(ObjectBaselines::unpack(*teamed, WireBuilder().u16(3).raw("red").bytes()));
+	std::string const whole = WireBuilder().u16(4).raw("blue").bytes();
+	for (size_t const length : {size_t(0), size_t(1), size_t(2), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		EXPECT_TRUE(ObjectBaselines::unpack(*teamed, whole.substr(0, length)));
+		EXPECT_EQ(GetTeamQuery::query(*teamed, CrcString()), CrcString("red"));
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
+}

@@ -343,6 +343,50 @@ TEST_F(StatisticPropertyTest, theBaselinesCarryTheCountersTheModifiersAndTheBuil
 	EXPECT_EQ(spent(object), "3 2 1");
 }
 
+TEST_F(StatisticPropertyTest, aBaselineBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	Character character = makeCharacter();
+	StatisticProperty & property = *character.property;
+	Object & object = *character.object;
+	StatisticBaselines first;
+	first.spentStrength = 4;
+	first.spentDexterity = 0;
+	first.spentIntelligence = 6;
+	first.availablePoints = -3;
+	first.includeBuilds = true;
+	first.builds = {{"One", 1, 2, 3}, {"Two", 4, 5, 6}, {"", 0, 0, 0}, {"Four", 10, 11, 12}};
+	std::string const firstBytes = first.bytes();
+	MessageReader firstReader("test", firstBytes.data(), firstBytes.size());
+	property.unpackBaselines(firstReader);
+	ASSERT_FALSE(firstReader.hasFailed());
+	std::vector<float> const modifiers = valuesOf(property.getModifiers());
+
+	StatisticBaselines other;
+	other.spentStrength = 7;
+	other.spentDexterity = 8;
+	other.spentIntelligence = 9;
+	other.availablePoints = 5;
+	other.modifiers.assign(12, 6.0f);
+	other.includeBuilds = true;
+	other.builds = {{"Ace", 7, 7, 7}, {"Bee", 8, 8, 8}, {"Cue", 9, 9, 9}, {"Dee", 1, 1, 1}};
+	std::string const whole = other.bytes();
+	// Cut in the counters, the modifiers, before the builds' flag, in a build's name and at the end.
+	for (size_t const length : {size_t(0), size_t(6), size_t(17), size_t(30), size_t(66), size_t(70), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		m_errors.clear();
+		MessageReader reader("test", whole.data(), length);
+		property.unpackBaselines(reader);
+		EXPECT_TRUE(reader.hasFailed());
+		EXPECT_EQ(spent(object), "4 0 6");
+		EXPECT_EQ(property.getAvailablePoints(), -3);
+		EXPECT_EQ(valuesOf(property.getModifiers()), modifiers);
+		EXPECT_EQ(build(object, 0), "One:1 2 3");
+		EXPECT_EQ(build(object, 3), "Four:10 11 12");
+		EXPECT_EQ(m_errors.warnings().size(), 1u);
+	}
+}
+
 TEST_F(StatisticPropertyTest, pointsAreWorkedOutInSixtyFourBitsAndHeldWithinThirtyTwo)
 {
 	Character character = makeCharacter();

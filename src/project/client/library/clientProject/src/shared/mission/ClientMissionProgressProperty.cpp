@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace ClientMissionProgressPropertyNamespace
@@ -180,34 +181,38 @@ void ClientMissionProgressProperty::unpackBaselines(MessageReader & reader)
 	if (!present)
 		return;
 
+	// Everything is read before anything is applied: a block shorter than its fields changes
+	// nothing (the reader has warned).
 	int32 missionCount = 0;
 	reader >> missionCount;
 	// Bounded by the bytes left before anything is read for it.
 	if (missionCount > 0 && !reader.checkCount(static_cast<uint64>(missionCount), cs_missionRecordSize))
 		return;
+	std::vector<std::shared_ptr<MissionProgress>> records;
 	for (int32 index = 0; index < missionCount; ++index)
+		if (std::shared_ptr<MissionProgress> const record = MissionProgress::unpack(reader))
+			records.push_back(record);
+
+	int16 campaignCount = 0;
+	reader >> campaignCount;
+	if (campaignCount > 0 && !reader.checkCount(static_cast<uint64>(campaignCount), cs_campaignPairSize))
+		return;
+	std::vector<std::pair<CrcString, uint32>> campaigns(static_cast<size_t>(std::max<int16>(campaignCount, 0)));
+	for (std::pair<CrcString, uint32> & campaign : campaigns)
+		reader >> campaign.first >> campaign.second;
+	if (reader.hasFailed())
+		return;
+
+	for (std::shared_ptr<MissionProgress> const & record : records)
 	{
-		std::shared_ptr<MissionProgress> const record = MissionProgress::unpack(reader);
-		if (!record)
-			continue;
 		CrcString const & name = record->getMissionTemplate()->FileResource::getName();
 		bool const stored = m_missionProgress.emplace(name, record).second;
 		// State 4 waits for its first progress event before it joins.
 		if (stored && record->getState() == 2)
 			m_readyForIterationCompletion.insert(record);
 	}
-
-	int16 campaignCount = 0;
-	reader >> campaignCount;
-	if (campaignCount > 0 && !reader.checkCount(static_cast<uint64>(campaignCount), cs_campaignPairSize))
-		return;
-	for (int16 index = 0; index < campaignCount; ++index)
-	{
-		CrcString campaign;
-		uint32 rank = 0;
-		reader >> campaign >> rank;
+	for (auto const & [campaign, rank] : campaigns)
 		m_campaignRanks[campaign] = static_cast<int32>(std::min<uint32>(rank, static_cast<uint32>(std::numeric_limits<int32>::max())));
-	}
 }
 
 // ======================================================================

@@ -28,8 +28,9 @@ class Timestamp;
 //
 // Baselines: bool present; when present, int32 count of mission records (each as
 // MissionProgress::unpack reads it, at least 18 bytes), then int16 count of campaign pairs
-// {string name, uint32 rank}. A count that the bytes left cannot hold fails the read and adds
-// nothing; a negative campaign count reads as 0, a rank past the int32 range as its top.
+// {string name, uint32 rank}. A block shorter than its fields (a count that the bytes left
+// cannot hold among them) fails the read and adds nothing; a negative campaign count reads as
+// 0, a rank past the int32 range as its top.
 class ClientMissionProgressProperty : public Property
 {
 public:

@@ -213,12 +213,19 @@ void AbilityProperty::packBaselines(MessageWriter & writer)
 
 void AbilityProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_abilityTarget >> m_autoAttack;
+	uint32 abilityTarget = 0;
+	bool autoAttack = false;
+	reader >> abilityTarget >> autoAttack;
 	// A count beyond the bytes left reads nothing and fails the reader.
 	uint16 const count = reader.readCount16(cs_abilityBaselineEntrySize);
 	std::vector<uint32> crcs(count);
 	for (uint32 & crc : crcs)
 		reader >> crc;
+	// A block shorter than its fields changes nothing (the reader has warned).
+	if (reader.hasFailed())
+		return;
+	m_abilityTarget = abilityTarget;
+	m_autoAttack = autoAttack;
 	for (uint32 const crc : crcs)
 	{
 		CrcString name;

@@ -40,7 +40,8 @@ public:
 	void addedToWorld() override;
 	float alter(float elapsedSeconds) override;
 	void packBaselines(MessageWriter & writer) override;
-	// Adds the listed abilities to those present.
+	// Adds the listed abilities to those present. A block shorter than its fields changes
+	// nothing (the reader warns).
 	void unpackBaselines(MessageReader & reader) override;
 
 	// Above 0 seconds (re)starts the key's timer; otherwise removes it.

@@ -93,7 +93,14 @@ void AbilityTargetProperty::packBaselines(MessageWriter & writer)
 
 void AbilityTargetProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_friendlyTargetability >> m_enemyTargetability;
+	int32 friendlyTargetability = 0;
+	int32 enemyTargetability = 0;
+	reader >> friendlyTargetability >> enemyTargetability;
+	// A block shorter than its fields changes nothing (the reader has warned).
+	if (reader.hasFailed())
+		return;
+	m_friendlyTargetability = friendlyTargetability;
+	m_enemyTargetability = enemyTargetability;
 }
 
 int32 AbilityTargetProperty::getFriendlyTargetability() const

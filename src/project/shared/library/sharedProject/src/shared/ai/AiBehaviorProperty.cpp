@@ -68,9 +68,15 @@ void AiBehaviorProperty::packBaselines(MessageWriter & writer)
 
 void AiBehaviorProperty::unpackBaselines(MessageReader & reader)
 {
-	AiProperty::unpackBaselines(reader);
+	// The engaged flag belongs to the block: without it nothing of the block is applied.
+	Baselines const baselines = readBaselines(reader);
+	bool engaged = m_engaged;
 	if (getBehaviorTemplate().getSendEngagedState())
-		reader >> m_engaged;
+		reader >> engaged;
+	if (reader.hasFailed())
+		return;
+	applyBaselines(baselines);
+	m_engaged = engaged;
 }
 
 bool AiBehaviorProperty::isEngaged() const

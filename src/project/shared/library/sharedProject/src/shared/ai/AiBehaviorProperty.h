@@ -23,7 +23,8 @@ public:
 	uint32 getPropertyId() const override;
 	char const * getPropertyName() const override;
 	bool isPropertyId(uint32 propertyId) const override;
-	// The AI property's four values, then the engaged flag when the template sends it.
+	// The AI property's four values, then the engaged flag when the template sends it; a
+	// block shorter than that changes nothing.
 	void packBaselines(MessageWriter & writer) override;
 	void unpackBaselines(MessageReader & reader) override;
 

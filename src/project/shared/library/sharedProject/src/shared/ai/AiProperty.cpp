@@ -114,7 +114,24 @@ void AiProperty::packBaselines(MessageWriter & writer)
 
 void AiProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_level >> m_currentHealth >> m_maximumHealth >> m_invulnerable;
+	Baselines const baselines = readBaselines(reader);
+	if (!reader.hasFailed())
+		applyBaselines(baselines);
+}
+
+AiProperty::Baselines AiProperty::readBaselines(MessageReader & reader)
+{
+	Baselines baselines;
+	reader >> baselines.level >> baselines.currentHealth >> baselines.maximumHealth >> baselines.invulnerable;
+	return baselines;
+}
+
+void AiProperty::applyBaselines(Baselines const & baselines)
+{
+	m_level = baselines.level;
+	m_currentHealth = baselines.currentHealth;
+	m_maximumHealth = baselines.maximumHealth;
+	m_invulnerable = baselines.invulnerable;
 }
 
 uint32 AiProperty::getLevel() const

@@ -34,7 +34,8 @@ public:
 	void addedToWorld() override;
 	// Fires "RemoveAbilityEvent" for the same names.
 	void removedFromWorld() override;
-	// Level, current and maximum health, invulnerability.
+	// Level, current and maximum health, invulnerability. A block shorter than its fields
+	// changes nothing (the reader warns).
 	void packBaselines(MessageWriter & writer) override;
 	void unpackBaselines(MessageReader & reader) override;
 
@@ -48,6 +49,15 @@ protected:
 	{
 	};
 
+	// The four values of the baselines, read before any is applied.
+	struct Baselines
+	{
+		uint32 level = 0;
+		float currentHealth = 0.0f;
+		float maximumHealth = 0.0f;
+		bool invulnerable = false;
+	};
+
 	// For the behaviour-graph property, whose template is its own.
 	AiProperty(Object & owner, std::shared_ptr<PropertyTemplate const> const & propertyTemplate, ForSubclass);
 
@@ -58,6 +68,9 @@ protected:
 	// The abilities handed over on entering the world, in order.
 	virtual std::vector<CrcString> getAbilityNames() const;
 	virtual float getPrimaryAbilityRange() const;
+
+	static Baselines readBaselines(MessageReader & reader);
+	void applyBaselines(Baselines const & baselines);
 
 	void setCurrentHealth(float health);
 	// The server's level update: the health is both the current and the maximum.

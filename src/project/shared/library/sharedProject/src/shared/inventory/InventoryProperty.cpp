@@ -292,20 +292,24 @@ std::shared_ptr<Item> InventoryProperty::readItem(MessageReader & reader)
 
 void InventoryProperty::readItems(MessageReader & reader, uint32 const count, Items & items)
 {
-	uint32 const fits = static_cast<uint32>(std::min<size_t>(count, reader.getBytesRemaining() / cs_itemEntrySize));
-	for (uint32 i = 0; i < fits; ++i)
+	// A count beyond the bytes left reads nothing: the block is refused.
+	if (!reader.checkCount(count, cs_itemEntrySize))
+		return;
+	items.reserve(items.size() + count);
+	for (uint32 i = 0; i < count; ++i)
 		if (std::shared_ptr<Item> const item = readItem(reader))
 			items.push_back(item);
-	// The entries past the bytes left: the reader fails with its one report.
-	reader.checkCount(count - fits, cs_itemEntrySize);
 }
 
 void InventoryProperty::unpackBaselines(MessageReader & reader)
 {
+	// Everything is read before anything is applied: a block shorter than its fields changes
+	// nothing (the reader has warned), where its missing bytes would read as no items.
 	bool privateData = false;
 	uint32 templateCrc = 0;
 	uint8 equipped = 0;
 	reader >> privateData >> templateCrc >> equipped;
+	std::shared_ptr<InventoryPropertyTemplate const> currentTemplate;
 	if (templateCrc != 0)
 	{
 		CrcString name;
@@ -314,36 +318,47 @@ void InventoryProperty::unpackBaselines(MessageReader & reader)
 			found = std::dynamic_pointer_cast<InventoryPropertyTemplate const>(PropertyTemplateList::fetch(name));
 		// A file of another kind under that CRC is not an inventory's template.
 		if (found && found->getTag() == InventoryPropertyTemplate::cms_tag)
-			m_currentTemplate = found;
+			currentTemplate = found;
 		else
 			WARNING(true, ("Unable to determine asset name for asset crc 0x%08x (.inv, baselines)", templateCrc));
 	}
+	Items equipment;
+	readItems(reader, equipped, equipment);
+	Items carried;
+	Items recoverable;
+	std::vector<std::string> loadoutNames;
+	if (privateData)
+	{
+		uint16 carriedCount = 0;
+		reader >> carriedCount;
+		readItems(reader, carriedCount, carried);
+		uint8 recoverableCount = 0;
+		reader >> recoverableCount;
+		readItems(reader, recoverableCount, recoverable);
+		loadoutNames.resize(m_loadoutNames.size());
+		for (std::string & name : loadoutNames)
+			reader >> name;
+	}
+	if (reader.hasFailed())
+		return;
 
+	if (currentTemplate)
+		m_currentTemplate = currentTemplate;
 	// A second block replaces the first instead of adding to it.
 	for (std::shared_ptr<Item> const & item : m_equipment)
 		onItemUnequipped(item);
 	m_equipment.clear();
-	Items equipment;
-	readItems(reader, equipped, equipment);
 	for (std::shared_ptr<Item> const & item : equipment)
 	{
 		m_inventory.push_back(item);
 		moveToEquipment(item);
 	}
 
-	if (privateData && !reader.hasFailed())
+	if (privateData)
 	{
-		m_inventory.clear();
-		m_recoverable.clear();
-		uint16 carried = 0;
-		reader >> carried;
-		readItems(reader, carried, m_inventory);
-		uint8 recoverable = 0;
-		if (!reader.hasFailed())
-			reader >> recoverable;
-		readItems(reader, recoverable, m_recoverable);
-		for (std::string & name : m_loadoutNames)
-			reader >> name;
+		m_inventory.swap(carried);
+		m_recoverable.swap(recoverable);
+		m_loadoutNames.swap(loadoutNames);
 	}
 	sortInventory();
 }

@@ -103,6 +103,7 @@ public:
 	// The private form.
 	void packBaselines(MessageWriter & writer) override;
 	void packBaselines(bool privateData, MessageWriter & writer);
+	// A block shorter than its fields changes nothing (the reader warns).
 	void unpackBaselines(MessageReader & reader) override;
 
 	// Fatal unless the item is carried exactly once. The items sharing a slot with it are
@@ -131,8 +132,8 @@ protected:
 
 private:
 	void handleDepersist(Mapping const & mapping);
-	// Reads count entries of (id, template CRC) into the list while they fit; a count beyond
-	// the bytes left fails the reader.
+	// Reads count entries of (id, template CRC) onto the list; a count beyond the bytes left
+	// reads none and fails the reader.
 	void readItems(MessageReader & reader, uint32 count, Items & items);
 	std::shared_ptr<Item> readItem(MessageReader & reader);
 	// A new revision for a change of the carried items.

@@ -204,6 +204,10 @@ void MotionProperty::unpackBaselines(MessageReader & reader)
 	float speedMultiplier = 0.0f;
 	float turnRateMultiplier = 0.0f;
 	reader >> speedMultiplier >> turnRateMultiplier;
+	// A block shorter than its fields changes nothing (the reader has warned): its zeros would
+	// leave the object unable to move or turn.
+	if (reader.hasFailed())
+		return;
 	if (acceptFinite(getOwner(), "UnpackBaselinesEvent", speedMultiplier, turnRateMultiplier))
 	{
 		m_speedMultiplier = speedMultiplier;

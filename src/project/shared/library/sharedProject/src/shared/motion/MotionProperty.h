@@ -48,7 +48,8 @@ public:
 	void addedToWorld() override;
 	// Always 0: altered again next frame.
 	float alter(float elapsedSeconds) override;
-	// The speed multiplier, then the turn-rate multiplier, each a message float.
+	// The speed multiplier, then the turn-rate multiplier, each a message float. A block
+	// shorter than its fields changes nothing (the reader warns).
 	void packBaselines(MessageWriter & writer) override;
 	void unpackBaselines(MessageReader & reader) override;
 

@@ -80,6 +80,10 @@ void IntendedForPlayerProperty::packBaselines(MessageWriter & writer)
 void IntendedForPlayerProperty::unpackBaselines(MessageReader & reader)
 {
 	uint16 const count = reader.readCount16(UniqueId::cms_size);
+	// A block shorter than its fields keeps the list (the reader has warned); a count that
+	// fits is followed by all its ids.
+	if (reader.hasFailed())
+		return;
 	m_characterIds.resize(count);
 	for (UniqueId & id : m_characterIds)
 		reader >> id;

@@ -37,7 +37,8 @@ public:
 	bool isPropertyId(uint32 propertyId) const override;
 	bool needsAlter() const override;
 	void packBaselines(MessageWriter & writer) override;
-	// A count whose ids are not all there reads as an empty list and fails the reader.
+	// A block shorter than its fields (a count whose ids are not all there among them) keeps
+	// the list and fails the reader.
 	void unpackBaselines(MessageReader & reader) override;
 
 	CharacterIds const & getCharacterIds() const;

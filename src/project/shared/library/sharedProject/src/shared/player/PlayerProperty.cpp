@@ -37,7 +37,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace PlayerPropertyNamespace
 {
@@ -118,14 +121,16 @@ namespace PlayerPropertyNamespace
 		return -static_cast<int64>(std::min(b - a, limit));
 	}
 
-	// Reads a count and each entry, of that many bytes; a count beyond the bytes left reads
-	// as none.
-	template <typename Visitor>
-	void readEntries(MessageReader & reader, size_t const entrySize, Visitor visitor)
+	// Reads a list's count and its entries, each that many 32-bit values, onto the end of the
+	// values; answers the count. A count beyond the bytes left reads as none.
+	uint16 readValues(MessageReader & reader, size_t const valuesPerEntry, std::vector<uint32> & values)
 	{
-		uint16 const count = reader.readCount16(entrySize);
-		for (uint16 i = 0; i < count; ++i)
-			visitor();
+		uint16 const count = reader.readCount16(4 * valuesPerEntry);
+		size_t const first = values.size();
+		values.resize(first + count * valuesPerEntry);
+		for (size_t i = first; i < values.size(); ++i)
+			reader >> values[i];
+		return count;
 	}
 }
 
@@ -199,7 +204,8 @@ PlayerProperty::PlayerProperty(Object & owner, std::shared_ptr<PropertyTemplate 
 	m_killContinuity(0.0f),
 	m_busy(true),
 	m_dying(false),
-	m_unpackedFlags()
+	m_unpackedFlags(),
+	m_unpackedValues()
 {
 	FATAL(!dynamic_cast<PlayerPropertyTemplate const *>(propertyTemplate.get()), ("PlayerProperty: made without a player property template"));
 	subscribeAll(true);
@@ -426,70 +432,98 @@ void PlayerProperty::packBaselines(bool const full, MessageWriter & writer)
 
 void PlayerProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_characterId >> m_name >> m_nameColorOverride >> m_guildName;
-	m_guildRank = GuildRank::read(reader);
+	// Everything is read before anything is applied: a block shorter than its fields changes
+	// nothing (the reader has warned), where its missing bytes would read as zeros.
+	UniqueId characterId;
+	std::string name;
+	uint32 nameColorOverride = 0;
+	std::string guildName;
+	reader >> characterId >> name >> nameColorOverride >> guildName;
+	int32 const guildRank = GuildRank::read(reader);
+	uint32 level = 0;
+	float levelFraction = 0.0f;
+	float healthRatio = 0.0f;
+	float manaRatio = 0.0f;
+	uint32 cash = 0;
+	uint32 healthPotions = 0;
+	uint32 manaPotions = 0;
 	bool busy = false;
-	reader >> m_level >> m_levelFraction >> m_healthRatio >> m_manaRatio >> m_cash >> m_healthPotions >> m_manaPotions >> busy;
-	// Compared signed with the cap, such a level would pass it and count up from far below.
-	if (m_level > static_cast<uint32>(std::numeric_limits<int32>::max()))
-	{
-		WARNING(true, ("PlayerProperty: baseline level %u is held at the level cap", m_level));
-		m_level = static_cast<uint32>(std::max(SharedGameConfig::getMaximumLevel(), 0));
-	}
-	reader >> m_deaths >> m_kills >> m_ctfDeaths >> m_ctfGoals >> m_ctfKills >> m_dmDeaths >> m_dmKills
-		>> m_inventorySlots >> m_auctionSlotsInUse >> m_auctionSlotsTotal >> m_actionPoints >> m_actionPointLimit;
+	reader >> level >> levelFraction >> healthRatio >> manaRatio >> cash >> healthPotions >> manaPotions >> busy;
+	static uint32 PlayerProperty::* const s_counters[] = {&PlayerProperty::m_deaths, &PlayerProperty::m_kills, &PlayerProperty::m_ctfDeaths, &PlayerProperty::m_ctfGoals,
+		&PlayerProperty::m_ctfKills, &PlayerProperty::m_dmDeaths, &PlayerProperty::m_dmKills, &PlayerProperty::m_inventorySlots, &PlayerProperty::m_auctionSlotsInUse,
+		&PlayerProperty::m_auctionSlotsTotal, &PlayerProperty::m_actionPoints, &PlayerProperty::m_actionPointLimit};
+	uint32 counters[std::size(s_counters)] = {};
+	for (uint32 & counter : counters)
+		reader >> counter;
 	int64 span = 0;
 	reader >> span;
 
-	readEntries(reader, 8, [&]()
-	{
-		uint32 key = 0;
-		int32 value = 0;
-		reader >> key >> value;
-		m_avatarPageCustomization[key] = value;
-	});
+	// The lists' values, in the order of the block, each 32 bits wide.
+	m_unpackedValues.clear();
+	uint16 const avatarEntries = readValues(reader, 2, m_unpackedValues);
+	uint32 achievementPoints = 0;
+	bool ignoreDamage = false;
+	float killContinuity = 0.0f;
+	reader >> achievementPoints >> ignoreDamage >> killContinuity;
+	m_unpackedFlags.clear();
+	static_cast<void>(readValues(reader, 1, m_unpackedFlags));
+	uint16 const achievements = readValues(reader, 1, m_unpackedValues);
+	uint16 const titles = readValues(reader, 1, m_unpackedValues);
+	uint16 const optionEntries = readValues(reader, 2, m_unpackedValues);
+	if (reader.hasFailed())
+		return;
 
-	reader >> m_achievementPoints >> m_ignoreDamage >> m_killContinuity;
+	m_characterId = characterId;
+	m_name = std::move(name);
+	m_nameColorOverride = nameColorOverride;
+	m_guildName = std::move(guildName);
+	m_guildRank = guildRank;
+	// Compared signed with the cap, such a level would pass it and count up from far below.
+	if (level > static_cast<uint32>(std::numeric_limits<int32>::max()))
+	{
+		WARNING(true, ("PlayerProperty: baseline level %u is held at the level cap", level));
+		level = static_cast<uint32>(std::max(SharedGameConfig::getMaximumLevel(), 0));
+	}
+	m_level = level;
+	m_levelFraction = levelFraction;
+	m_healthRatio = healthRatio;
+	m_manaRatio = manaRatio;
+	m_cash = cash;
+	m_healthPotions = healthPotions;
+	m_manaPotions = manaPotions;
+	for (size_t i = 0; i < std::size(s_counters); ++i)
+		this->*s_counters[i] = counters[i];
+	m_achievementPoints = achievementPoints;
+	m_ignoreDamage = ignoreDamage;
+	m_killContinuity = killContinuity;
 	m_busy = busy;
 
-	m_unpackedFlags.clear();
-	readEntries(reader, 4, [&]()
-	{
-		uint32 id = 0;
-		reader >> id;
-		m_unpackedFlags.push_back(id);
-	});
+	std::vector<uint32>::const_iterator value = m_unpackedValues.begin();
+	for (uint16 i = 0; i < avatarEntries; ++i, value += 2)
+		m_avatarPageCustomization[value[0]] = static_cast<int32>(value[1]);
+
 	m_characterFlags = CharacterFlagList(m_unpackedFlags);
 
 	// The earlier set's nodes carry the new ids, so that a block like the last allocates nothing.
 	Achievements earlier;
 	earlier.swap(m_achievements);
-	readEntries(reader, 4, [&]()
+	for (uint16 i = 0; i < achievements; ++i, ++value)
 	{
-		uint32 id = 0;
-		reader >> id;
 		if (earlier.empty())
-			m_achievements.insert(m_achievements.end(), id);
+			m_achievements.insert(m_achievements.end(), *value);
 		else
 		{
 			Achievements::node_type node = earlier.extract(earlier.begin());
-			node.value() = id;
+			node.value() = *value;
 			m_achievements.insert(m_achievements.end(), std::move(node));
 		}
-	});
+	}
 
-	uint16 const titles = reader.readCount16(4);
-	m_titles.resize(titles);
-	for (uint32 & title : m_titles)
-		reader >> title;
+	m_titles.assign(value, value + titles);
+	value += titles;
 
-	readEntries(reader, 8, [&]()
-	{
-		uint32 optionId = 0;
-		int32 value = 0;
-		reader >> optionId >> value;
-		m_characterOptions[optionId] = value;
-	});
+	for (uint16 i = 0; i < optionEntries; ++i, value += 2)
+		m_characterOptions[value[0]] = static_cast<int32>(value[1]);
 
 	m_nextActionPointTime = addSaturating(Timestamp::now(), span);
 	grantLevelSkills();

@@ -66,6 +66,7 @@ public:
 	// The short form leaves out the flags, achievements and titles and the options that are
 	// not shared with everyone.
 	void packBaselines(bool full, MessageWriter & writer);
+	// A block shorter than its fields changes nothing (the reader warns).
 	void unpackBaselines(MessageReader & reader) override;
 	// Writes the saved state under "player", in the form "DepersistEvent" restores: version 1
 	// and every field it reads. Nothing else of the property is saved. A form kept in a file is
@@ -287,8 +288,10 @@ private:
 	bool m_busy : 1;
 	bool m_dying : 1;
 
-	// Reused by every unpack, so that a second block allocates no more than the first.
+	// Reused by every unpack, so that a second block allocates no more than the first: the
+	// flags, and the other lists' values in the order of the block.
 	std::vector<uint32> m_unpackedFlags;
+	std::vector<uint32> m_unpackedValues;
 };
 
 #endif

@@ -63,7 +63,12 @@ void TeamProperty::packBaselines(MessageWriter & writer)
 
 void TeamProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_team;
+	CrcString team;
+	reader >> team;
+	// A block shorter than its fields changes nothing (the reader has warned).
+	if (reader.hasFailed())
+		return;
+	m_team = team;
 	onTeamChanged(m_team);
 }
 

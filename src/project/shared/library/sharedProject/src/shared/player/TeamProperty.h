@@ -27,6 +27,7 @@ public:
 	bool isPropertyId(uint32 propertyId) const override;
 	bool needsAlter() const override;
 	void packBaselines(MessageWriter & writer) override;
+	// A block shorter than its fields changes nothing (the reader warns).
 	void unpackBaselines(MessageReader & reader) override;
 
 	CrcString const & getTeam() const;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace StatisticPropertyNamespace
 {
@@ -173,13 +174,32 @@ void StatisticProperty::packBaselines(bool const includeBuilds, MessageWriter & 
 
 void StatisticProperty::unpackBaselines(MessageReader & reader)
 {
-	reader >> m_spentStrength >> m_spentDexterity >> m_spentIntelligence >> m_availablePoints;
-	m_modifiers.unpack(reader);
+	int32 strength = 0;
+	int32 dexterity = 0;
+	int32 intelligence = 0;
+	int32 availablePoints = 0;
+	reader >> strength >> dexterity >> intelligence >> availablePoints;
+	StatisticData modifiers = m_modifiers;
+	modifiers.unpack(reader);
 	bool includeBuilds = false;
 	reader >> includeBuilds;
+	AttributeBuilds builds;
 	if (includeBuilds)
-		for (AttributeBuild & build : m_attributeBuilds)
+	{
+		builds.resize(m_attributeBuilds.size());
+		for (AttributeBuild & build : builds)
 			reader >> build.name >> build.strength >> build.dexterity >> build.intelligence;
+	}
+	// A block shorter than its fields changes nothing (the reader has warned).
+	if (reader.hasFailed())
+		return;
+	m_spentStrength = strength;
+	m_spentDexterity = dexterity;
+	m_spentIntelligence = intelligence;
+	m_availablePoints = availablePoints;
+	m_modifiers = modifiers;
+	if (includeBuilds)
+		m_attributeBuilds = std::move(builds);
 }
 
 // ======================================================================

@@ -65,7 +65,8 @@ public:
 	void packBaselines(MessageWriter & writer) override;
 	void packBaselines(bool includeBuilds, MessageWriter & writer);
 	// Replaces the counters, the modifiers and, when the block carries them, every build; the
-	// totals wait for the next update.
+	// totals wait for the next update. A block shorter than its fields changes nothing (the
+	// reader warns).
 	void unpackBaselines(MessageReader & reader) override;
 
 	// Recomputes the totals and the available points, and fires
