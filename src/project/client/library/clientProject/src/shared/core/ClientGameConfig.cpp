@@ -4,6 +4,7 @@
 
 #include "shared/audio/Audio.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
@@ -487,6 +488,17 @@ void ClientGameConfig::install()
 {
 	load();
 	ProjectInitializeChain::add(load, "ClientGameConfig");
+	ExitChain::add(remove, "ClientGameConfig");
+}
+
+void ClientGameConfig::remove()
+{
+	ms_values = Values();
+	ms_virtualJoystickEnabled = true;
+	ms_facebookInstallTrackingOverride = true;
+	ms_trialpayOverride = true;
+	ms_nativeXOverride = true;
+	clearLists();
 }
 
 void ClientGameConfig::load()
