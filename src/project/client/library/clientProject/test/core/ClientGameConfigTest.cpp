@@ -154,6 +154,23 @@ TEST_F(ClientGameConfigTest, everyAccessorAnswersItsFieldOnceLoadedAndItsInitial
 	);
 }
 
+TEST_F(ClientGameConfigTest, theExitChainPutsEveryInitialValueBack)
+{
+	install("trialpayEnabledOverride=false\n");
+	expectEveryField(&Field::loaded, "loaded");
+	EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
+	EXPECT_FALSE(ClientGameConfig::getTrialpayEnabled());
+	ASSERT_FALSE(ClientGameConfig::getCharacterCreateSelections().empty());
+
+	ExitChain::run();
+	installEngine();
+	expectEveryField(&Field::initial, "after the exit chain");
+	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
+	EXPECT_TRUE(ClientGameConfig::getTrialpayEnabled());
+	EXPECT_TRUE(ClientGameConfig::getCharacterCreateSelections().empty());
+	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickHiddenUiStates().empty());
+}
+
 TEST_F(ClientGameConfigTest, theSameFileWrittenAsXmlReadsTheSame)
 {
 	m_kit.writeFile(cms_sharedName, makeSharedFile(makeFullLists()).toXml());
