@@ -2,11 +2,12 @@
 # Runs every test program whole, in one process, its suites and tests in a shuffled order,
 # once per seed, and lists each failing test with the seed that reproduces it. A test that
 # passes alone but fails here depends on what ran before it (or leaves something behind).
-#   scripts/test-shuffled.sh [--plain] [--build DIR] [seeds...]
-# Seeds default to 1 2 3 4 5. The build tree defaults to QM_BUILD_DIR, else build/test (the
-# sanitizer build of scripts/test.sh, configured first when it is missing); --plain takes
-# build/plain, an optimised build without sanitizers, configured when missing. The tree is
-# brought up to date first (QM_JOBS jobs, default every core). Logs go to <tree>/shuffled/.
+#   scripts/test-shuffled.sh [--plain] [--build DIR | DIR] [seeds...]
+# Seeds (1 to 99999) default to 1 2 3 4 5. The build tree defaults to QM_BUILD_DIR, else
+# build/test (the sanitizer build of scripts/test.sh, configured first when it is missing);
+# --plain takes build/plain, an optimised build without sanitizers, configured when missing.
+# The tree is brought up to date first; QM_JOBS (default: every core) sets the jobs of the
+# build and how many programs run at once. Logs go to <tree>/shuffled/.
 # Rerun one failure by hand, from the program's folder under the tree:
 #   <program> --gtest_shuffle --gtest_random_seed=<seed>
 set -euo pipefail
@@ -20,9 +21,21 @@ while (($#)); do
   case "$1" in
     --plain) plain=1 ;;
     --build) build="$2"; shift ;;
-    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *[!0-9]*|'') echo "test-shuffled.sh: not a seed: $1" >&2; exit 2 ;;
-    *) seeds+=("$1") ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *[!0-9]*|'')
+      if [[ -d "$1" ]]; then
+        build="$1"
+      else
+        echo "test-shuffled.sh: neither a seed nor a build tree: $1" >&2
+        exit 2
+      fi ;;
+    *)
+      # GoogleTest's seeds: 0 would mean one taken from the clock.
+      if ((10#$1 < 1 || 10#$1 > 99999)); then
+        echo "test-shuffled.sh: a seed is 1 to 99999: $1" >&2
+        exit 2
+      fi
+      seeds+=("$((10#$1))") ;;
   esac
   shift
 done
