@@ -162,7 +162,7 @@ TEST_F(ClientGameConfigTest, theExitChainPutsEveryInitialValueBack)
 	EXPECT_FALSE(ClientGameConfig::getTrialpayEnabled());
 	ASSERT_FALSE(ClientGameConfig::getCharacterCreateSelections().empty());
 
-	ExitChain::run();
+	SetupSharedEngine::remove();
 	installEngine();
 	expectEveryField(&Field::initial, "after the exit chain");
 	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
