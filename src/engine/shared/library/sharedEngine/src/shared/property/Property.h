@@ -29,8 +29,7 @@ public:
 	static void * operator new(size_t size);
 	static void operator delete(void * pointer);
 
-	// Process-wide, off at start and again from the object systems' removal; the
-	// login-success handler sets it from the server.
+	// Process-wide, off at start; the login-success handler sets it from the server.
 	static void setBaselineFencing(bool fencing);
 	static bool getBaselineFencing();
 
