@@ -174,7 +174,12 @@ TEST(MemoryTracker, scopedSystemsNestAndEveryNameIsSystemZero)
 TEST(MemoryTracker, theWarningsAreCollectedFromItsInstallToItsRemoval)
 {
 	ScopedThrowingErrorHandler errors;
+	ConfigFile::install(nullptr, nullptr, "");
 	DebugFlags::install();
+	// Made by now or not (the first making turns the collection on too), the tracker's
+	// removal turns it off.
+	MemoryTracker::install();
+	MemoryTracker::remove();
 	EXPECT_FALSE(ErrorReporter::getCollectWarnings());
 	MemoryTracker::install();
 	EXPECT_TRUE(ErrorReporter::getCollectWarnings());

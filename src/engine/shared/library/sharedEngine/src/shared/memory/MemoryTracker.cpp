@@ -138,6 +138,7 @@ MemoryTracker::MemoryTracker() :
 	// Reading the handler means setting it; put it straight back.
 	m_newHandler = std::set_new_handler(nullptr);
 	std::set_new_handler(m_newHandler);
+	ErrorReporter::setCollectWarnings(true);
 }
 
 MemoryTracker::~MemoryTracker()
