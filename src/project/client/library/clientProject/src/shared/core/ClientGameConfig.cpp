@@ -164,6 +164,8 @@ namespace ClientGameConfigNamespace
 
 	Values ms_values;
 	bool ms_virtualJoystickEnabled = true;
+	// The sound's fade rate the files set, as it was before the install, for the removal.
+	float ms_trackFadeRateBefore = 0.0f;
 
 	// The override keys' last answers; an absent key keeps the flag, so they outlive reloads.
 	bool ms_facebookInstallTrackingOverride = true;
@@ -486,6 +488,7 @@ using namespace ClientGameConfigNamespace;
 
 void ClientGameConfig::install()
 {
+	ms_trackFadeRateBefore = Audio::getTrackFadeRate();
 	load();
 	ProjectInitializeChain::add(load, "ClientGameConfig");
 	ExitChain::add(remove, "ClientGameConfig");
@@ -499,6 +502,7 @@ void ClientGameConfig::remove()
 	ms_trialpayOverride = true;
 	ms_nativeXOverride = true;
 	clearLists();
+	Audio::setTrackFadeRate(ms_trackFadeRateBefore);
 }
 
 void ClientGameConfig::load()
