@@ -81,6 +81,24 @@ SetupClientEngine::AudioDevice AlLoopbackDevice::openNone()
 	return SetupClientEngine::AudioDevice();
 }
 
+SetupClientEngine::AudioDevice AlLoopbackDevice::openWithoutContext()
+{
+	ms_lastOpened = open();
+	SetupClientEngine::AudioDevice device;
+	device.device = ms_lastOpened;
+	return device;
+}
+
+// A query on a handle OpenAL Soft does not hold is answered as one on no device, with the error
+// of no device; on an open device any error is the device's own.
+bool AlLoopbackDevice::isOpen(void * const device)
+{
+	static_cast<void>(alcGetError(nullptr));
+	ALCint size = 0;
+	alcGetIntegerv(static_cast<ALCdevice *>(device), ALC_ATTRIBUTES_SIZE, 1, &size);
+	return alcGetError(nullptr) != ALC_INVALID_DEVICE;
+}
+
 std::vector<int> AlLoopbackDevice::getContextAttributes()
 {
 	return {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, cms_sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};

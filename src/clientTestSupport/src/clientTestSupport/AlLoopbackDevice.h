@@ -40,6 +40,12 @@ public:
 	static std::vector<float> render(void * device, int frames);
 	// Opens nothing: the set-up's device opener of every client test but those that listen.
 	static SetupClientEngine::AudioDevice openNone();
+	// A new loopback device without the format its context needs, so that it gives none
+	// (lastOpened gives it to the test).
+	static SetupClientEngine::AudioDevice openWithoutContext();
+	// Whether the device is still open (it is not touched: OpenAL Soft looks the handle up
+	// among its open devices).
+	static bool isOpen(void * device);
 
 	static float getRms(std::vector<float> const & samples);
 

@@ -34,16 +34,16 @@ namespace GameSettingsFile
 	// A presentation record without resources but the joystick's atlas, written by hand in the
 	// record's layout: the clusters per page, the page-relative index flag, the status pages
 	// by name and the characters per page, the minimap's heights and marker size, the data
-	// integers from the third on (the rest 0), the joystick, the waiting page and the lobby's
-	// music.
-	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, Joystick const & joystick = Joystick(), char const * const waitingPage = "", char const * const frontEndMusic = "")
+	// integers from the third on (the rest 0), the joystick, the waiting page, the lobby's
+	// music, the default (second) page and the five scene template names.
+	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, Joystick const & joystick = Joystick(), char const * const waitingPage = "", char const * const frontEndMusic = "", char const * const defaultPage = "", std::array<char const *, 5> const & sceneNames = {"", "", "", "", ""})
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
 		tree.chunk("CAPT").i8(0).end();
-		tree.chunk("UI  ").str("hud").str(waitingPage).str("");
-		for (int i = 0; i < 5; ++i)
-			tree.str("");
+		tree.chunk("UI  ").str("hud").str(waitingPage).str(defaultPage);
+		for (char const * const sceneName : sceneNames)
+			tree.str(sceneName);
 		tree.f32(0.0f).f32(0.0f).f32(0.0f);
 		tree.str(frontEndMusic);
 		for (int i = 1; i < 5; ++i)

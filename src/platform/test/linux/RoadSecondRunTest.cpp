@@ -169,19 +169,20 @@ TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnoth
 			listed.push_back(character.getName());
 	});
 	road.tap("SelectCharacterWindow", "Select1");
+	// The second character's player: played from the lobby, as after the first choice, where
+	// the lobby's scene stands a copy of it.
 	int32 shownPlayer = 0;
 	bool shown = false;
-	road.run("SelectCharacterWindow", [&](Window & window) {
-		SelectCharacterWindow & selection = static_cast<SelectCharacterWindow &>(window);
-		std::shared_ptr<Object> const & player = session->getPlayer();
+	road.run("LobbyMainWindow", [&](Window & window) {
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		std::shared_ptr<Object> const & player = lobby.getSession()->getPlayer();
 		shownPlayer = player ? player->getNetworkId() : 0;
-		// The kit's selection scene stands a copy of the player.
-		std::shared_ptr<Object> const & copy = selection.getScene().getFocusCopy();
-		shown = selection.getScene().isFocusVisible() && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate && selection.getSelectedIndex() == 1;
-	}, [&session](Window & window) {
-		SelectCharacterWindow & selection = static_cast<SelectCharacterWindow &>(window);
-		std::shared_ptr<Object> const & player = session->getPlayer();
-		return selection.getRequestState() == 0 && player && player->getNetworkId() == static_cast<int32>(cs_secondPlayerId);
+		std::shared_ptr<Object> const & copy = lobby.getScene().getFocusCopy();
+		shown = lobby.getSession().get() == session && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate;
+	}, [](Window & window) {
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		std::shared_ptr<Object> const & player = lobby.getSession()->getPlayer();
+		return player && player->getNetworkId() == static_cast<int32>(cs_secondPlayerId) && lobby.getScene().getFocusCopy();
 	});
 
 	int const status = runRoadInChild(road, input, [&] {
@@ -194,7 +195,7 @@ TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnoth
 		// The last cluster preselected.
 		checks.expect(preselected == 1, "the last cluster preselected");
 		// The lobby with the first character; the selection with both; the second chosen,
-		// whose new player the selection shows (the waiting page gone).
+		// whose new player the lobby shows.
 		checks.expect(lobbyPlayer == static_cast<int32>(cs_playerId), "the lobby's player");
 		checks.expect(listed == std::vector<std::string>{"Wayfarer", "Pathfinder"}, "both characters listed");
 		checks.expect(shownPlayer == static_cast<int32>(cs_secondPlayerId) && shown, "the new player shown");

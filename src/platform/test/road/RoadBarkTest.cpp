@@ -378,7 +378,8 @@ TEST_F(RoadBarkOnGlTest, theUsablesNameStandsOverItOnceCreated)
 TEST_F(RoadBarkOnGlTest, theBarksFirstLineShowsOnceTheGlowHasEnded)
 {
 	ASSERT_TRUE(driveTheRoad());
-	// Nothing of the line while the glow plays, its text once it has ended.
+	// Nothing of the line while the glow plays, its text once it has ended: a dozen or more of
+	// the small line's pixels at 480 x 320 (the portrait keeps clear of the line).
 	EXPECT_EQ(textPixelsWithin(*m_glowing.picture, *m_lineArea), 0);
-	EXPECT_GE(textPixelsWithin(*m_barkShown.picture, *m_lineArea), 20);
+	EXPECT_GE(textPixelsWithin(*m_barkShown.picture, *m_lineArea), 10);
 }

@@ -81,9 +81,9 @@ namespace AudioKitFilesNamespace
 		Encoder(Encoder const &) = delete;
 		Encoder & operator=(Encoder const &) = delete;
 
-		bool encode(std::vector<float> const & samples, long const sampleRate, float const quality, std::string & bytes)
+		bool encode(std::vector<float> const & samples, long const sampleRate, float const quality, std::string & bytes, int const numberOfChannels = 1)
 		{
-			if (vorbis_encode_init_vbr(&m_info, 1, sampleRate, quality) != 0 || vorbis_analysis_init(&m_dsp, &m_info) != 0)
+			if (vorbis_encode_init_vbr(&m_info, numberOfChannels, sampleRate, quality) != 0 || vorbis_analysis_init(&m_dsp, &m_info) != 0)
 				return false;
 			m_analysisMade = true;
 			if (vorbis_block_init(&m_dsp, &m_block) != 0)
@@ -113,7 +113,8 @@ namespace AudioKitFilesNamespace
 				if (count > 0)
 				{
 					float ** const channels = vorbis_analysis_buffer(&m_dsp, count);
-					memcpy(channels[0], samples.data() + written, sizeof(float) * static_cast<size_t>(count));
+					for (int channel = 0; channel < numberOfChannels; ++channel)
+						memcpy(channels[channel], samples.data() + written, sizeof(float) * static_cast<size_t>(count));
 				}
 				vorbis_analysis_wrote(&m_dsp, count);
 				written += count > 0 ? static_cast<size_t>(count) : 1;
@@ -261,11 +262,11 @@ std::vector<float> AudioKitFiles::makeTone(float const frequency, float const se
 	return samples;
 }
 
-std::string AudioKitFiles::encodeOggVorbis(std::vector<float> const & samples, int const sampleRate)
+std::string AudioKitFiles::encodeOggVorbis(std::vector<float> const & samples, int const sampleRate, int const channels)
 {
 	std::string bytes;
 	Encoder encoder;
-	return encoder.encode(samples, sampleRate, 0.4f, bytes) ? bytes : std::string();
+	return encoder.encode(samples, sampleRate, 0.4f, bytes, channels) ? bytes : std::string();
 }
 
 std::string AudioKitFiles::encodeMp3(std::vector<float> const & samples, int const sampleRate)

@@ -7,7 +7,7 @@
 // The sounds of the starter data kit: the sample list's default sample, a tenth of a second of
 // silence encoded as Ogg Vorbis with Debian's encoder (libvorbisenc), the same bytes at every
 // run; and the encoders the kit's sounds and the tests that listen use (Ogg Vorbis with
-// libvorbisenc, MP3 with libmp3lame), mono.
+// libvorbisenc, MP3 with libmp3lame), mono unless a test asks for more channels.
 namespace AudioKitFiles
 {
 	char const * const cms_defaultSampleName = "sample/defaultsample.ogg";
@@ -44,8 +44,8 @@ namespace AudioKitFiles
 
 	// A sine of that frequency and peak.
 	std::vector<float> makeTone(float frequency, float seconds, int sampleRate, float amplitude);
-	// Empty when the encoder fails.
-	std::string encodeOggVorbis(std::vector<float> const & samples, int sampleRate);
+	// Empty when the encoder fails; the same samples on every channel.
+	std::string encodeOggVorbis(std::vector<float> const & samples, int sampleRate, int channels = 1);
 	std::string encodeMp3(std::vector<float> const & samples, int sampleRate);
 }
 

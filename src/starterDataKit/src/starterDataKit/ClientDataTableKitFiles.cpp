@@ -1,7 +1,7 @@
 #include "starterDataKit/ClientDataTableKitFiles.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
-#include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/IconKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/StoreKitFiles.h"
 
@@ -63,7 +63,7 @@ std::string ClientDataTableKitFiles::makePlatinumVendorTable()
 			writer.writeString(ClientGameKitFiles::cms_platinumVendorPageName, "UiPage");
 			writer.writeString(offer.name, "Name");
 			writer.writeString(offer.description, "Description");
-			writer.writeString(ImageKitFiles::cms_defaultIconName, "Icon");
+			writer.writeString(IconKitFiles::cms_platinumVendorIconName, "Icon");
 			writer.writeString(StoreKitFiles::cms_platinumVendorName, "Vendor");
 			writer.writeBool(false, "ShowLoadingScreenOnPurchase");
 			writer.exitChunk();
@@ -75,7 +75,7 @@ std::string ClientDataTableKitFiles::makePlatinumVendorTable()
 
 std::string ClientDataTableKitFiles::makeVendorCategoryTable()
 {
-	// The storefront's categories, each with the default icon.
+	// The storefront's categories, each with its icon.
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("VCTT"));
 		writer.insertForm(makeTag("0001"));
@@ -84,7 +84,7 @@ std::string ClientDataTableKitFiles::makeVendorCategoryTable()
 			writer.insertChunk(makeTag("DATA"));
 			writer.writeString(category.key, "key");
 			writer.writeString(category.name, "name");
-			writer.writeString(ImageKitFiles::cms_defaultIconName, "icon");
+			writer.writeString(category.icon, "icon");
 			writer.writeString(category.description, "description");
 			writer.exitChunk();
 		}
@@ -192,6 +192,15 @@ namespace ClientDataTableKitFilesNamespace
 	}
 }
 
+std::string ClientDataTableKitFiles::makeTipsTable()
+{
+	return ClientDataTableKitFilesNamespace::makeCaptionedIconRows({
+		{"joystick", "Drag inside the ring at the lower left to walk.", ""},
+		{"tap", "Tap the ground to walk there.", ""},
+		{"menu", "Menu opens your inventory, skills and friends.", ""},
+	});
+}
+
 std::string ClientDataTableKitFiles::makeCommunityTable()
 {
 	return ClientDataTableKitFilesNamespace::makeCaptionedIconRows({
@@ -222,8 +231,9 @@ namespace ClientDataTableKitFilesNamespace
 	char const * const cs_stageCameraHardpointName = "stage_camera";
 
 	// A scene template over the scene object (none: the origin framed), its focus and camera
-	// hardpoints, the focus radius framed by the whole screen.
-	std::string makeUiSceneTemplate(char const * const sceneObject, char const * const focusHardpoint, char const * const cameraHardpoint, float const focusRadius)
+	// hardpoints, the focus radius framed by the named control of the page (by the whole
+	// screen without one).
+	std::string makeUiSceneTemplate(char const * const sceneObject, char const * const focusHardpoint, char const * const cameraHardpoint, float const focusRadius, char const * const focusPage = "", char const * const focusControl = "")
 	{
 		return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("UIST"));
@@ -235,8 +245,8 @@ namespace ClientDataTableKitFilesNamespace
 			writer.writeString(focusHardpoint, "scene focus hardpoint");
 			writer.writeString(cameraHardpoint, "scene camera hardpoint");
 			writer.writeFloat(focusRadius, "scene focus radius");
-			writer.writeString("", "focus ui page");
-			writer.writeString("", "focus ui control");
+			writer.writeString(focusPage, "focus ui page");
+			writer.writeString(focusControl, "focus ui control");
 			writer.writeFloat(0.4f, "yaw scale");
 			writer.writeString("", "child attachment .obt");
 			writer.exitChunk();
@@ -254,6 +264,12 @@ std::string ClientDataTableKitFiles::makeLobbyUiSceneTemplate()
 {
 	using namespace ClientDataTableKitFilesNamespace;
 	return makeUiSceneTemplate(cms_previewStageName, cs_stageFocusHardpointName, cs_stageCameraHardpointName, cms_stageFocusRadius);
+}
+
+std::string ClientDataTableKitFiles::makeSelectCharacterUiSceneTemplate()
+{
+	using namespace ClientDataTableKitFilesNamespace;
+	return makeUiSceneTemplate(cms_previewStageName, cs_stageFocusHardpointName, cs_stageCameraHardpointName, cms_stageFocusRadius, ClientGameKitFiles::cms_selectCharacterPageName, ClientGameKitFiles::cms_selectCharacterStageName);
 }
 
 std::string ClientDataTableKitFiles::makePreviewStage()

@@ -3,14 +3,16 @@
 
 #include <string>
 
-// The client game's data tables of the starter data kit, each in its newest version and
-// empty (no vendor categories, wearable atlases, avatar customisations or alerts; one
-// platinum-vendor offer, "platinum", which sells the kit's platinum vendor on its page),
-// the deal of the day with the settings the game starts with (off, shown automatically, the
-// lobby waiting a second for it), the default captioned icon table
-// with no domain and no entries, the default user-interface scene template (no scene
-// object, the whole screen framed), the lobby's scene template over the preview stage, and the pop-up table with the tags the client posts, of
-// which only "level_up" is enabled (with the level-up page and no sound).
+// The client game's data tables of the starter data kit, each in its newest version: no
+// wearable atlases, avatar customisations or alerts; the platinum-vendor offers, which sell
+// the kit's platinum vendor on its page under the platinum vendor's icon; the storefront's
+// vendor categories with their icons; the deal of the day with the settings the game starts
+// with (off, shown automatically, the lobby waiting a second for it); the default captioned
+// icon table with no domain and no entries, the loading tips, the community and news tables;
+// the default user-interface scene template (no scene object, the whole screen framed), the
+// lobby's and the character selection's scene templates over the preview stage (the
+// selection's frames the character in its page's stage panel); and the pop-up table with the
+// tags the client posts.
 namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
@@ -27,6 +29,8 @@ namespace ClientDataTableKitFiles
 	char const * const cms_defaultCaptionedIconTableName = "captionedicontable/default.cit";
 	// The community page's entries (a link, a page switch and a plain caption) and the news
 	// pages' shipped game and company lists, which a download from the web server replaces.
+	// The session's loading tips, one of which each zone set-up picks.
+	char const * const cms_tipsTableName = "captionedicontable/tips.cit";
 	char const * const cms_communityTableName = "captionedicontable/community.cit";
 	char const * const cms_newsGameTableName = "captionedicontable/news/game.cit";
 	char const * const cms_newsCompanyTableName = "captionedicontable/news/company.cit";
@@ -36,6 +40,9 @@ namespace ClientDataTableKitFiles
 	// stand at "avatar", the premium character's two copies at the premium preview hardpoints
 	// either side of it.
 	char const * const cms_lobbyUiSceneTemplateName = "uiscene/lobby.ust";
+	// The character selection's scene: the preview stage, the character framed in the
+	// selection page's stage panel.
+	char const * const cms_selectCharacterUiSceneTemplateName = "uiscene/selectcharacter.ust";
 	char const * const cms_previewStageName = "object/uiscene/preview_stage.obt";
 	char const * const cms_stageAvatarHardpointName = "avatar";
 	float const cms_stageFocusHeight = 1.2f;
@@ -53,11 +60,13 @@ namespace ClientDataTableKitFiles
 	std::string makeDealOfTheDaySecond();
 	std::string makeAlertTable();
 	std::string makeDefaultCaptionedIconTable();
+	std::string makeTipsTable();
 	std::string makeCommunityTable();
 	std::string makeNewsGameTable();
 	std::string makeNewsCompanyTable();
 	std::string makeDefaultUiSceneTemplate();
 	std::string makeLobbyUiSceneTemplate();
+	std::string makeSelectCharacterUiSceneTemplate();
 	std::string makePreviewStage();
 	std::string makePopUpTable();
 }

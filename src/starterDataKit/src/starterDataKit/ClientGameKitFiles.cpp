@@ -7,6 +7,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/StoreKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileUtilities.h"
@@ -352,6 +353,19 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
+	// An image control showing the whole of a texture.
+	void writeTextureImageControl(DataFileWriteInterface & writer, char const * const texture, char const * const blendMode)
+	{
+		writer.insertForm(makeTag("IMGC"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(0.0f, "Rotation");
+		writer.exitChunk();
+		UserInterfaceKitFiles::writeTextureImage(writer, texture, blendMode);
+		writer.exitForm();
+		writer.exitForm();
+	}
+
 	// A bar filling from the left with the button's picture over an empty base, as far as the
 	// label's ratio.
 	void writeProgressBar(DataFileWriteInterface & writer, char const * const label)
@@ -465,10 +479,11 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
-	// label's number ('i'), a literal text ('l'), a button ('b') with its caption and command, or a panel ('p': the
-	// button's picture, nothing to press); shown only while the boolean label answers true
-	// (false when inverted), when one is named.
+	// One control of a page, anchored at the page's centre: a label's text ('t'), a label's
+	// number ('i'), a literal text ('l'), a label's image ('m'), a button ('b') with its caption
+	// and command or ('s') a label's caption, or a panel ('p': a picture of the button's, nothing
+	// to press); shown only while the boolean label answers true (false when inverted), when
+	// one is named.
 	struct Control
 	{
 		char kind;
@@ -487,8 +502,10 @@ namespace ClientGameKitFilesNamespace
 	{
 		for (Control const & control : controls)
 		{
-			if (control.kind == 'b' || control.kind == 'p')
+			if (control.kind == 'b')
 				writeButtonControl(writer, control.text, control.event);
+			else if (control.kind == 'p')
+				writeTextureImageControl(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
 			else if (control.kind == 'm')
 				writeLabelImageControl(writer, control.text);
 			else if (control.kind == 's')
@@ -503,6 +520,20 @@ namespace ClientGameKitFilesNamespace
 	{
 		return StarterDataKit::makeDataFile([&controls, domain](DataFileWriteInterface & writer) {
 			UserInterfaceKitFiles::openPage(writer, domain);
+			writeControls(writer, controls);
+			UserInterfaceKitFiles::closePage(writer);
+		});
+	}
+
+	// A page that its window draws over the windows beneath it, yet fills the screen: it
+	// starts with an opaque backdrop over the whole page, so that nothing beneath shows
+	// between its controls.
+	std::string makeFullScreenOverlayPage(std::vector<Control> const & controls)
+	{
+		return StarterDataKit::makeDataFile([&controls](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer);
+			writeTextureImageControl(writer, TextureKitFiles::cms_blackName, ImageKitFiles::cms_defaultImageBlendMode);
+			writeControlCommon(writer, ClientGameKitFiles::cms_backdropName, 0, 0, UserInterfaceKitFiles::cms_pageWidth, UserInterfaceKitFiles::cms_pageHeight, 1, 1);
 			writeControls(writer, controls);
 			UserInterfaceKitFiles::closePage(writer);
 		});
@@ -633,6 +664,12 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountrecover_email_invalid", "E-mail address needed", "Enter the e-mail address of your account first.");
 		writeNotice(writer, makeTag("DATA"), "auth_fail_password", "Wrong password", "The password for %ACCOUNT% is not right; %TRIES% tries are left.");
 		writeNotice(writer, makeTag("DATA"), "patch_abort_write", "Update failed", "%FILENAME% could not be updated. Please try again.");
+		writeNotice(writer, makeTag("DATA"), "patch_write_failed", "Update failed", "%FILENAME% could not be saved. Check the free disk space and try again.");
+		writeNotice(writer, makeTag("DATA"), "patch_no_files", "Update failed", "The update server sent no files. Please try again later.");
+		writeNotice(writer, makeTag("DATA"), "patch_abort", "Update cancelled", "The update was cancelled.");
+		writeNotice(writer, makeTag("DATA"), "charcreate_fail_name_invalid", "Name not allowed", "That name cannot be used. Please choose another.");
+		writeNotice(writer, makeTag("DATA"), "rename_fail_name_invalid", "Name not allowed", "That name cannot be used. Please choose another.");
+		writeNotice(writer, makeTag("DATA"), "unnamed_result", "Not possible", "The server did not allow that.");
 		writeNotice(writer, makeTag("DATA"), "in_app_purchase_fail", "Purchase failed", ClientGameKitFiles::cms_purchaseFailureText);
 		writer.exitForm();
 		writer.exitForm();
@@ -1026,9 +1063,9 @@ std::string ClientGameKitFiles::makeStatusAchievementsPage()
 		writeTextControl(writer, "*", "body", false, "T_text");
 		writeControlCommon(writer, "Granted", 440, 2, 40, 36, 0, 0, "status|achievementsItemGranted_");
 		closeControlCommon(writer);
-		text("GrantedCount", "status|achievementsCurrentCategoryGrantedCount", -300, 180, 160, "T_integer");
+		text("GrantedCount", "status|achievementsCurrentCategoryGrantedCount", -320, 180, 160, "T_integer");
 		text("GrantedPoints", "status|achievementsCurrentCategoryGrantedPoints", -150, 180, 160, "T_integer");
-		text("TotalPoints", "status|achievementsCurrentCategoryTotalPoints", 0, 180, 160, "T_integer");
+		text("TotalPoints", "status|achievementsCurrentCategoryTotalPoints", 20, 180, 160, "T_integer");
 		text("SelectedName", "status|achievementsSelectedItemName", 300, -200, 360);
 		text("SelectedDescription", "status|achievementsSelectedItemDescription", 300, -150, 360);
 		text("SelectedGranted", "Earned", 300, -100, 360, "T_text", "status|achievementsSelectedItemGranted");
@@ -1207,21 +1244,21 @@ std::string ClientGameKitFiles::makeStatusFriendsPage()
 	{
 		std::string const n = std::to_string(index);
 		char const * const shown = text("friend|friendAvailable_" + n);
-		controls.push_back({'t', text("FriendName_" + n), text("friend|friendName_" + n), nullptr, -500, row(index), 300, 56, shown});
-		controls.push_back({'i', text("FriendLevel_" + n), text("friend|friendLevel_" + n), nullptr, -280, row(index), 100, 56, shown});
-		controls.push_back({'b', text("Whisper_" + n), "Whisper", text("friend|FriendCommandWithKeyboard:/tell_" + n), -130, row(index), 160, 56, text("friend|friendOnline_" + n)});
-		controls.push_back({'b', text("Invite_" + n), "Invite", text("friend|InviteFriend_" + n), 40, row(index), 160, 56, text("friend|friendOnline_" + n)});
+		controls.push_back({'t', text("FriendName_" + n), text("friend|friendName_" + n), nullptr, -450, row(index), 240, 56, shown});
+		controls.push_back({'i', text("FriendLevel_" + n), text("friend|friendLevel_" + n), nullptr, -264, row(index), 80, 56, shown});
+		controls.push_back({'b', text("Whisper_" + n), "Whisper", text("friend|FriendCommandWithKeyboard:/tell_" + n), -138, row(index), 160, 56, text("friend|friendOnline_" + n)});
+		controls.push_back({'b', text("Invite_" + n), "Invite", text("friend|InviteFriend_" + n), 28, row(index), 160, 56, text("friend|friendOnline_" + n)});
 	}
 	for (int index = 0; index < 2; ++index)
 	{
 		std::string const n = std::to_string(index);
 		char const * const shown = text("friend|pendingFriendAvailable_" + n);
-		controls.push_back({'t', text("RequestName_" + n), text("friend|pendingFriendName_" + n), nullptr, 250, row(2 + index), 160, 56, shown});
-		controls.push_back({'b', text("Accept_" + n), "Accept", text("friend|AcceptFriend_" + n), 400, row(2 + index), 120, 56, shown});
-		controls.push_back({'b', text("Reject_" + n), "Reject", text("friend|IgnoreFriend_" + n), 530, row(2 + index), 120, 56, shown});
+		controls.push_back({'t', text("RequestName_" + n), text("friend|pendingFriendName_" + n), nullptr, 212, row(2 + index), 160, 56, shown});
+		controls.push_back({'b', text("Accept_" + n), "Accept", text("friend|AcceptFriend_" + n), 358, row(2 + index), 120, 56, shown});
+		controls.push_back({'b', text("Reject_" + n), "Reject", text("friend|IgnoreFriend_" + n), 484, row(2 + index), 120, 56, shown});
 		char const * const ignored = text("friend|ignoreFriendAvailable_" + n);
-		controls.push_back({'t', text("IgnoredName_" + n), text("friend|ignoreFriendName_" + n), nullptr, 250, row(6 + index), 160, 56, ignored});
-		controls.push_back({'b', text("Unignore_" + n), "Unignore", text("friend|UnignoreFriend_" + n), 400, row(6 + index), 160, 56, ignored});
+		controls.push_back({'t', text("IgnoredName_" + n), text("friend|ignoreFriendName_" + n), nullptr, 212, row(6 + index), 160, 56, ignored});
+		controls.push_back({'b', text("Unignore_" + n), "Unignore", text("friend|UnignoreFriend_" + n), 378, row(6 + index), 160, 56, ignored});
 	}
 	return makePage(controls);
 }
@@ -1284,8 +1321,9 @@ std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
 		controls.push_back({'b', text("Result_" + tail), "Pick", text("status|auctionSearchItemSelected_" + tail), -450, y, 120, 56, text("status|auctionSearchItemExists_" + tail)});
 		controls.push_back({'t', text("ResultName_" + tail), text("status|auctionSearchItemName_" + tail), nullptr, -250, y, 260, 56});
 		controls.push_back({'t', text("ResultSeller_" + tail), text("status|auctionSearchItemSeller_" + tail), nullptr, 0, y, 200, 56});
-		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56});
-		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56});
+		// An empty row's numbers draw nothing, as its name does.
+		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56, text("status|auctionSearchItemExists_" + tail)});
+		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56, text("status|auctionSearchItemExists_" + tail)});
 		controls.push_back({'t', text("ResultExpire_" + tail), text("status|auctionSearchItemExpire_" + tail), nullptr, 420, y, 160, 56});
 	}
 	return makePage(controls);
@@ -1391,7 +1429,7 @@ std::string ClientGameKitFiles::makePurchasePremiumCharacterPage()
 std::string ClientGameKitFiles::makeDealOfTheDayPage()
 {
 	return makePage({
-		{'t', "Name", "dealOfTheDay|itemName", nullptr, 0, row(0), 800, 56},
+		{'t', "Name", "dealOfTheDay|itemName", nullptr, -120, row(0), 560, 56},
 		{'t', "Description", "dealOfTheDay|itemDescription", nullptr, 0, row(1), 800, 56},
 		{'i', "Cost", "dealOfTheDay|itemCost", nullptr, -250, row(4), 160, 56},
 		{'i', "OriginalCost", "dealOfTheDay|itemOriginalCost", nullptr, -50, row(4), 160, 56, "dealOfTheDay|discounted"},
@@ -1439,13 +1477,13 @@ std::string ClientGameKitFiles::makeDebugMenuPage()
 {
 	return makePage({
 		{'t', "Root", "debug|root", nullptr, 0, row(0), 800, 56},
-		{'t', "Category0", "debug|categoryName0", nullptr, -150, row(1), 400, 56},
+		{'t', "Category0", "debug|categoryName0", nullptr, -180, row(1), 400, 56},
 		{'b', "Open0", "Open", "debug|Category0", 150, row(1), 240, 56},
-		{'t', "Category1", "debug|categoryName1", nullptr, -150, row(2), 400, 56},
+		{'t', "Category1", "debug|categoryName1", nullptr, -180, row(2), 400, 56},
 		{'b', "Open1", "Open", "debug|Category1", 150, row(2), 240, 56},
-		{'t', "Option0", "debug|optionName0", nullptr, -150, row(3), 400, 56},
+		{'t', "Option0", "debug|optionName0", nullptr, -180, row(3), 400, 56},
 		{'b', "Toggle0", "Toggle", "debug|optionValue0", 150, row(3), 240, 56},
-		{'t', "Option1", "debug|optionName1", nullptr, -150, row(4), 400, 56},
+		{'t', "Option1", "debug|optionName1", nullptr, -180, row(4), 400, 56},
 		{'b', "Toggle1", "Toggle", "debug|optionValue1", 150, row(4), 240, 56},
 		{'b', "Back", "Back", "debug|Back", 0, row(6), 240, 56},
 	});
@@ -1475,23 +1513,24 @@ std::string ClientGameKitFiles::makeCharacterCreateForegroundPage()
 
 std::string ClientGameKitFiles::makeSelectCharacterPage()
 {
+	// The characters and their choices on the left; on the right the stage, whose place the
+	// selection's scene frames the character in.
 	return makePage({
-		// Where the character stands, over it.
-		{'p', "Stage", "", nullptr, 0, -160, 400, 320},
-		{'t', "Name0", "selectCharacter|name_0", nullptr, -300, row(1), 300, 56},
-		{'t', "Class0", "selectCharacter|class_0", nullptr, -50, row(1), 200, 56},
-		{'b', "Select0", "Play", "selectCharacter|SelectCharacter_0", 250, row(1), 240, 56},
-		{'t', "Name1", "selectCharacter|name_1", nullptr, -300, row(2), 300, 56},
-		{'t', "Class1", "selectCharacter|class_1", nullptr, -50, row(2), 200, 56},
-		{'b', "Select1", "Play", "selectCharacter|SelectCharacter_1", 250, row(2), 240, 56},
-		{'b', "PageUp", "Previous", "selectCharacter|PageUp", -250, row(3), 200, 56},
-		{'b', "PageDown", "Next", "selectCharacter|PageDown", 250, row(3), 200, 56},
-		{'t', "Selected", "selectCharacter|selectedCharacterName", nullptr, 0, row(4), 400, 56},
-		{'b', "Delete", "Delete", "selectCharacter|Delete", -250, row(5), 200, 56},
-		{'b', "Rename", "Rename", "playerRename|Rename", 0, row(5), 200, 56},
-		{'b', "NewName", "Name", "playerRename|InputName", 250, row(5), 200, 56},
-		{'b', "Back", "Back", "selectCharacter|Back", -250, row(7), 200, 56},
-		{'b', "Platinum", "Platinum", "selectCharacter|PurchasePlatinum", 250, row(7), 200, 56},
+		{'p', cms_selectCharacterStageName, "", nullptr, 300, 0, 480, 560},
+		{'t', "Name0", "selectCharacter|name_0", nullptr, -450, row(1), 200, 56},
+		{'t', "Class0", "selectCharacter|class_0", nullptr, -265, row(1), 150, 56},
+		{'b', "Select0", "Play", "selectCharacter|SelectCharacter_0", -105, row(1), 150, 56},
+		{'t', "Name1", "selectCharacter|name_1", nullptr, -450, row(2), 200, 56},
+		{'t', "Class1", "selectCharacter|class_1", nullptr, -265, row(2), 150, 56},
+		{'b', "Select1", "Play", "selectCharacter|SelectCharacter_1", -105, row(2), 150, 56},
+		{'b', "PageUp", "Previous", "selectCharacter|PageUp", -450, row(3), 200, 56},
+		{'b', "PageDown", "Next", "selectCharacter|PageDown", -130, row(3), 200, 56},
+		{'t', "Selected", "selectCharacter|selectedCharacterName", nullptr, -290, row(4), 540, 56},
+		{'b', "Delete", "Delete", "selectCharacter|Delete", -465, row(5), 170, 56},
+		{'b', "Rename", "Rename", "playerRename|Rename", -280, row(5), 170, 56},
+		{'b', "NewName", "Name", "playerRename|InputName", -95, row(5), 170, 56},
+		{'b', "Back", "Back", "selectCharacter|Back", -450, row(7), 200, 56},
+		{'b', "Platinum", "Platinum", "selectCharacter|PurchasePlatinum", -130, row(7), 200, 56},
 	});
 }
 
@@ -1564,9 +1603,20 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.insertChunk(makeTag("UI  "));
 		writer.writeString("gameflow", "uiName");
 		writer.writeString(cms_waitingPageName, "waitingPage");
-		writer.writeString("", "secondUiPage");
+		// The default page (quick join's, a story window's without a story page) says "Please
+		// wait" too.
+		writer.writeString(cms_waitingPageName, "secondUiPage");
+		auto const sceneOf = [](std::string const & name) -> char const * {
+			if (name == "characterRenameScene")
+				return "";
+			if (name == "lobbyScene")
+				return ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName;
+			if (name == "characterSelectionScene")
+				return ClientDataTableKitFiles::cms_selectCharacterUiSceneTemplateName;
+			return ClientDataTableKitFiles::cms_defaultUiSceneTemplateName;
+		};
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "lobbyScene"})
-			writer.writeString(std::string(name) == "characterRenameScene" ? "" : std::string(name) == "lobbyScene" ? ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName : ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, name);
+			writer.writeString(sceneOf(name), name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
@@ -1710,34 +1760,34 @@ std::string ClientGameKitFiles::makeHudPage()
 				 {"LatencyMedium", "Fair", "network|latencyMedium"}, {"LatencyHigh", "Poor", "network|latencyHigh"}, {"BadConnection", "Bad connection", "network|badNetworkConnection"}})
 		{
 			writeTextControl(writer, caption, "body", false, "T_text");
-			writeControlCommon(writer, name, 380, -290, 200, 24, 1, 1, grade);
+			writeControlCommon(writer, name, 440, -236, 200, 24, 1, 1, grade);
 		}
 		writeTextControl(writer, "systemMessage|text", "body", false);
-		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
+		writeControlCommon(writer, "SystemMessage", 100, -200, 600, 40, 1, 1);
 		// The current quest's name and description, and the first goals to activate, on the left.
 		writeTextControl(writer, "quest|questSelectionName", "body", false);
-		writeControlCommon(writer, "QuestName", -420, -170, 260, 36, 1, 1, "quest|questHasSelection");
+		writeControlCommon(writer, "QuestName", -420, -160, 260, 36, 1, 1, "quest|questHasSelection");
 		writeTextControl(writer, "quest|questSelectionDescription", "body", false);
-		writeControlCommon(writer, "QuestDescription", -420, -134, 260, 36, 1, 1, "quest|questHasSelection");
+		writeControlCommon(writer, "QuestDescription", -420, -124, 260, 36, 1, 1, "quest|questHasSelection");
 		for (int index = 0; index < 3; ++index)
 		{
 			std::string const n = std::to_string(index);
 			writeButtonControl(writer, ("goal|goalName_" + n).c_str(), ("goal|GoalActivate_" + n).c_str(), nullptr, nullptr, "T_string");
-			writeControlCommon(writer, ("Goal_" + n).c_str(), -420, -90 + 44 * index, 260, 40, 1, 1);
+			writeControlCommon(writer, ("Goal_" + n).c_str(), -420, -80 + 44 * index, 260, 40, 1, 1);
 		}
 		// The notices: the newest as a banner for a while, a tab that opens their list, and the
 		// list of the first three with a button each for its action (captioned by the notice)
 		// and one to dismiss it.
 		writeTextControl(writer, "gameNotification|text_0", "body", false);
-		writeControlCommon(writer, "NotificationBanner", 0, -150, 800, 40, 1, 1, "gameNotification|displayMostRecent");
+		writeControlCommon(writer, "NotificationBanner", 100, -150, 600, 40, 1, 1, "gameNotification|displayMostRecent");
 		writeButtonControl(writer, "Notices", "gameNotification|OpenNotificationWindow");
 		writeControlCommon(writer, "NotificationTab", 500, -150, 120, 56, 1, 1, "gameNotification|showNotificationOpenTab");
 		for (int32 row = 0; row < 3; ++row)
 		{
 			std::string const number = std::to_string(row);
-			int32 const y = -90 + 50 * row;
+			int32 const y = -80 + 50 * row;
 			writeTextControl(writer, ("gameNotification|text_" + number).c_str(), "body", false);
-			writeControlCommon(writer, ("Notification" + number).c_str(), -120, y, 520, 40, 1, 1, "gameNotification|showNotificationWindow");
+			writeControlCommon(writer, ("Notification" + number).c_str(), -68, y, 400, 40, 1, 1, "gameNotification|showNotificationWindow");
 			writeButtonControl(writer, ("gameNotification|buttonText_" + number).c_str(), ("gameNotification|Action_" + number).c_str(), nullptr, nullptr, "T_string");
 			writeControlCommon(writer, ("NotificationAction" + number).c_str(), 210, y, 120, 40, 1, 1, "gameNotification|showNotificationWindow");
 			writeButtonControl(writer, "Dismiss", ("gameNotification|Dismiss_" + number).c_str());
@@ -1747,9 +1797,9 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeControlCommon(writer, "CloseNotifications", 500, 60, 120, 56, 1, 1, "gameNotification|showNotificationWindow");
 		// The chat pane: the newest lines and a typed line.
 		writeTextControl(writer, "chat|text", "body", true);
-		writeControlCommon(writer, "ChatText", -300, 120, 400, 160, 1, 1);
+		writeControlCommon(writer, "ChatText", -300, 130, 400, 150, 1, 1);
 		writeButtonControl(writer, "Say", "chat|CustomChat");
-		writeControlCommon(writer, "CustomChat", -300, 240, 120, 56, 1, 1);
+		writeControlCommon(writer, "CustomChat", -160, 250, 120, 56, 1, 1);
 		writeButtonControl(writer, "Lobby", "play|ExitToLobbyMain");
 		writeControlCommon(writer, "ExitToLobby", 240, -280, 120, 56, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
@@ -1905,7 +1955,7 @@ std::string ClientGameKitFiles::makeOverheadConversationPage()
 
 std::string ClientGameKitFiles::makeBarkPopUpPage()
 {
-	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, row(0), 112, 112}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
+	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, -270, 90, 90}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
 		{'t', "Bark", "barkPopup|bark", nullptr, 0, row(1), 1000, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
 		{'b', "Replay", "Again", "barkPopup|Replay", 0, row(3), 240, 56}, {'b', "Exit", "Close", "barkPopup|Exit", 300, row(3), 240, 56}});
 }
@@ -2092,8 +2142,8 @@ std::string ClientGameKitFiles::makeLobbyHostPage()
 		{'b', "EnterTowne", "Enter town", "host|EnterTowne", 0, row(6), 260, 56},
 		{'b', "Back", "Back", "host|Back", 300, row(6), 260, 56},
 		// Where the rewards of a finished mission iteration fly.
-		{'l', "gold_reward_target", "Gold", nullptr, -450, row(0), 120, 56},
-		{'l', "experience_reward_target", "Experience", nullptr, 450, row(0), 160, 56},
+		{'l', "gold_reward_target", "Gold", nullptr, -450, row(5), 120, 56},
+		{'l', "experience_reward_target", "Experience", nullptr, 450, row(5), 160, 56},
 	});
 }
 
@@ -2140,8 +2190,9 @@ std::string ClientGameKitFiles::makeLobbyJoinPage()
 		char const * const * const names = s_rowNames[i];
 		controls.push_back({'t', names[0], labels[1], nullptr, -330, y, 340, 44});
 		controls.push_back({'t', names[1], labels[2], nullptr, 20, y, 300, 44});
-		controls.push_back({'i', names[2], labels[3], nullptr, 230, y, 100, 44});
-		controls.push_back({'i', names[3], labels[4], nullptr, 340, y, 100, 44});
+		// An empty row's numbers draw nothing, as its name does.
+		controls.push_back({'i', names[2], labels[3], nullptr, 230, y, 100, 44, labels[6]});
+		controls.push_back({'i', names[3], labels[4], nullptr, 340, y, 100, 44, labels[6]});
 		controls.push_back({'b', names[4], "Pick", labels[5], 460, y, 100, 44, labels[6]});
 	}
 	return makePage(controls);
@@ -2177,7 +2228,7 @@ std::string ClientGameKitFiles::makeMapPage()
 			std::string const event = std::string("map|isCategorySelected_") + category;
 			writeButtonControl(writer, name, event.c_str());
 			writeControlCommon(writer, (std::string("Category_") + category).c_str(), x, 400, 240, 56, 0, 0);
-			x += 700;
+			x += 560;
 		}
 		closeControlCommon(writer);
 		writeControls(writer, overlay);
@@ -2189,7 +2240,7 @@ std::string ClientGameKitFiles::makeStoryPage()
 {
 	return makePage({
 		{'t', "DungeonName", "story|dungeonName", nullptr, 0, row(0), 800, 56},
-		{'p', "DungeonIcon", "", nullptr, 0, row(2), 120, 120},
+		{'m', "DungeonIcon", "story|dungeonIcon", nullptr, 0, row(2), 120, 120},
 		{'t', "Description", "story|dungeonDescription_0", nullptr, 0, row(4), 1000, 56},
 		{'b', "Continue", "Continue", "story|Continue", 0, row(6), 240, 56},
 	});
@@ -2331,7 +2382,7 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 
 std::string ClientGameKitFiles::makePlatinumPurchasePage()
 {
-	return makePage({
+	return makeFullScreenOverlayPage({
 		{'l', "Caption", "Platinum", nullptr, 0, row(0), 800, 56},
 		{'i', "Platinum", "platinumPurchase|platinum", nullptr, 0, row(1), 400, 56},
 		{'t', "Name0", "platinumPurchase|itemName_0", nullptr, -250, row(2), 400, 56, "platinumPurchase|itunesAvailable_0"},
@@ -2376,7 +2427,7 @@ std::string ClientGameKitFiles::makeSellConfirmationPage()
 
 std::string ClientGameKitFiles::makePlatinumVendorPage()
 {
-	return makePage({
+	return makeFullScreenOverlayPage({
 		{'t', "Name", "platinumVendor|vendorName", nullptr, 0, row(0), 800, 56},
 		{'t', "Description", "platinumVendor|vendorDescription", nullptr, 0, row(1), 800, 56},
 		{'i', "Platinum", "platinumVendor|platinum", nullptr, -250, row(2), 300, 56},

@@ -44,6 +44,8 @@ namespace ClientGameKitFiles
 	char const * const cms_characterCreateBackgroundPageName = "ui/gameflow/charcreate_background.uip";
 	char const * const cms_characterCreateForegroundPageName = "ui/gameflow/charcreate_foreground.uip";
 	char const * const cms_selectCharacterPageName = "ui/selectcharacter.uip";
+	// The selection page's panel where the character stands.
+	char const * const cms_selectCharacterStageName = "Stage";
 	char const * const cms_customizeCharacterPageName = "ui/customizecharacter.uip";
 	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
 	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
@@ -86,6 +88,9 @@ namespace ClientGameKitFiles
 	char const * const cms_purchaseConfirmationPageName = "ui/platinumpurchaseconfirmation.uip";
 	char const * const cms_sellConfirmationPageName = "ui/sellconfirmation.uip";
 	char const * const cms_platinumVendorPageName = "ui/platinumvendor.uip";
+	// The opaque picture under the whole of the platinum store's and the platinum vendor's
+	// pages: their windows draw the windows beneath first.
+	char const * const cms_backdropName = "Backdrop";
 	// The notice of a payment the platform could not take.
 	char const * const cms_purchaseFailureText = "The payment did not go through: %ERROR%";
 	// The heads-up page that the kit's dungeon names.
@@ -306,9 +311,10 @@ namespace ClientGameKitFiles
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).
 	std::string makeServerPublicKey();
-	// The platinum store: the balance, the first two products with name, price and buy button,
-	// and the way back. The purchase and sale confirmations: the item's texts and cost (in
-	// platinum or gold), yes and no. The platinum vendor: its name and description, the balance,
+	// The platinum store, over its backdrop: the balance, the first two products with name,
+	// price and buy button, and the way back. The purchase and sale confirmations: the item's texts and cost (in
+	// platinum or gold), yes and no. The platinum vendor, over its backdrop: its name and
+	// description, the balance,
 	// the first two items with name, cost and buy button, the game's password with its entry,
 	// the way to the platinum store and the way back.
 	std::string makePlatinumPurchasePage();

@@ -2,7 +2,7 @@
 
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
-#include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/IconKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -274,7 +274,7 @@ std::string DungeonKitFiles::makeDungeonTable()
 		writeDungeonRow(writer, {cms_townDungeonName, cms_highlandsCategoryName, cms_townDisplayName, 0});
 		DungeonRow crypt{cms_cryptDungeonName, cms_highlandsCategoryName, cms_cryptDisplayName, 2};
 		crypt.storyPage = ClientGameKitFiles::cms_storyPageName;
-		crypt.icon = ImageKitFiles::cms_defaultIconName;
+		crypt.icon = IconKitFiles::cms_cryptIconName;
 		crypt.description = {cms_cryptDescriptionLines[0], cms_cryptDescriptionLines[1]};
 		crypt.fiction = {"Bones remember."};
 		writeDungeonRow(writer, crypt);

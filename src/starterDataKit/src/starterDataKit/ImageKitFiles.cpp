@@ -118,11 +118,16 @@ std::string ImageKitFiles::makeImageAtlas(int32_t const textureFormat, std::vect
 
 void ImageKitFiles::writeDefaultAtlasImage(DataFileWriteInterface & writer, uint32_t const color)
 {
+	writeAtlasImage(writer, cms_defaultAtlasName, cms_defaultAtlasImageId, color);
+}
+
+void ImageKitFiles::writeAtlasImage(DataFileWriteInterface & writer, char const * const atlas, char const * const imageId, uint32_t const color)
+{
 	writer.insertForm(makeTag("IMAG"));
 	writer.insertForm(makeTag("0009"));
 	writer.insertChunk(makeTag("IMAT"));
-	writer.writeString(cms_defaultAtlasName, "imageAtlasFileName");
-	writer.writeString(cms_defaultAtlasImageId, "imageId");
+	writer.writeString(atlas, "imageAtlasFileName");
+	writer.writeString(imageId, "imageId");
 	writer.writeUint8(0, "ColorType");
 	writer.writeUint32(color, "Color");
 	writer.writeUint32(CrcString(cms_defaultImageBlendMode).getCrc(), "Blend Mode");

@@ -48,6 +48,8 @@ namespace ImageKitFiles
 	std::vector<StarterDataKit::File> const & getFiles();
 	// An image form of the default atlas's picture in one colour (ARGB).
 	void writeDefaultAtlasImage(DataFileWriteInterface & writer, uint32_t color);
+	// An image form of a picture of an atlas in one colour, in the default image blend mode.
+	void writeAtlasImage(DataFileWriteInterface & writer, char const * atlas, char const * imageId, uint32_t color);
 }
 
 #endif

@@ -913,7 +913,8 @@ namespace SampleKitFilesNamespace
 
 	// A track: its kind's class name, FORM "STMP" with one modifier over the glow's window,
 	// wrapped in the kind's own form and followed by its own blocks.
-	void writeTrack(DataFileWriteInterface & writer, char const * const kind, char const * const kindForm, char const * const modifierKind, std::function<void(DataFileWriteInterface &)> const & modifier, std::function<void(DataFileWriteInterface &)> const & own)
+	void writeTrack(DataFileWriteInterface & writer, char const * const kind, char const * const kindForm, char const * const modifierKind, std::function<void(DataFileWriteInterface &)> const & modifier, std::function<void(DataFileWriteInterface &)> const & own,
+		float const start = SampleKitFiles::cms_glowStart, float const end = SampleKitFiles::cms_glowEnd)
 	{
 		writer.insertForm(makeTag("DATA"));
 		writer.insertForm(makeTag("SFXC"));
@@ -942,8 +943,8 @@ namespace SampleKitFilesNamespace
 		writer.insertForm(makeTag("CLSS"));
 		writer.insertChunk(makeTag("0000"));
 		writer.writeString(modifierKind, "className");
-		writer.writeFloat(SampleKitFiles::cms_glowStart, "start");
-		writer.writeFloat(SampleKitFiles::cms_glowEnd, "end");
+		writer.writeFloat(start, "start");
+		writer.writeFloat(end, "end");
 		writer.exitChunk();
 		modifier(writer);
 		writer.exitForm();
@@ -963,22 +964,29 @@ namespace SampleKitFilesNamespace
 		writer.exitForm();
 	}
 
+	// An appearance track playing the named appearance over the window.
+	void writeAppearanceTrack(DataFileWriteInterface & writer, char const * const appearance, float const start, float const end)
+	{
+		writeTrack(
+			writer, "AppearanceSubEffectTemplate", "SETA", "AppearanceSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "follow"); },
+			[appearance](DataFileWriteInterface & w) {
+				w.insertForm(makeTag("CLNT"));
+				w.insertChunk(makeTag("0000"));
+				w.writeBool(true, "clientOnly");
+				w.writeString(appearance, "templateFileName");
+				w.writeString("", "hardpoint");
+				w.exitChunk();
+				w.exitForm();
+			},
+			start, end);
+	}
+
 	// Version "0004": an empty object part, not looping, then the sparks' appearance and the
 	// colour multiplier, each over the window.
 	std::string makeGlowEffect()
 	{
 		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
-			writeTrack(
-				writer, "AppearanceSubEffectTemplate", "SETA", "AppearanceSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "follow"); },
-				[](DataFileWriteInterface & w) {
-					w.insertForm(makeTag("CLNT"));
-					w.insertChunk(makeTag("0000"));
-					w.writeBool(true, "clientOnly");
-					w.writeString(SampleKitFiles::cms_sparksAppearanceName, "templateFileName");
-					w.writeString("", "hardpoint");
-					w.exitChunk();
-					w.exitForm();
-				});
+			writeAppearanceTrack(writer, SampleKitFiles::cms_sparksAppearanceName, SampleKitFiles::cms_glowStart, SampleKitFiles::cms_glowEnd);
 			writeTrack(
 				writer, "ColorMultiplierSubEffectTemplate", "SETC", "ColorMultiplierSubEffectModifier",
 				[](DataFileWriteInterface & w) {
@@ -1018,15 +1026,28 @@ namespace SampleKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// Version "0004" of the effect, one emitter ("0014") of sprites in the object's space: born
-	// in the sphere (PSPM), sent up out of the cone (DCPM) at the sparks' speed, moved by their
-	// velocity (PPPM) and faded from opaque to clear over their life (ACPM). The emitter runs
-	// for two thirds of the glow's window, so the last sparks die as it ends.
-	std::string makeSparks()
+	// A burst of sparks in the object's space: how long the emitter runs, the sphere they are
+	// born in, their speed up out of the cone, their lifetime, size and birth rate, their shader.
+	struct Sparkles
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			using namespace SampleKitFiles;
-			float const emitting = cms_glowEnd - cms_sparksLifetime;
+		float emitting;
+		float center[3];
+		float radius;
+		float speed;
+		float coneAngle;
+		float lifetime;
+		float size;
+		float rate;
+		char const * shader;
+	};
+
+	// Version "0004" of the effect, one emitter ("0014") of sprites in the object's space: born
+	// in the sphere (PSPM), sent up out of the cone (DCPM) at their speed, moved by their
+	// velocity (PPPM) and faded from opaque to clear over their life (ACPM).
+	std::string makeSparkles(Sparkles const & sparkles)
+	{
+		return StarterDataKit::makeDataFile([&sparkles](DataFileWriteInterface & writer) {
+			float const emitting = sparkles.emitting;
 			writer.insertForm(makeTag("PART"));
 			writer.insertForm(makeTag("0004"));
 			writer.insertChunk(makeTag("DATA"));
@@ -1053,9 +1074,9 @@ namespace SampleKitFilesNamespace
 			writer.writeFloat(0.0f, "loopDelay");
 			writer.writeFloat(emitting, "lifetime");
 			writer.writeFloat(-1.0f, "minimumEmitDistance");
-			writer.writeFloat(cms_sparksGenerationRate, "generationRate");
+			writer.writeFloat(sparkles.rate, "generationRate");
 			writer.writeInt32(1, "maximumNumberOfLoops");
-			writer.writeInt32(static_cast<int32>(cms_sparksGenerationRate * cms_sparksLifetime * 2.0f), "maximumNumberOfParticles");
+			writer.writeInt32(static_cast<int32>(sparkles.rate * sparkles.lifetime * 2.0f), "maximumNumberOfParticles");
 			writer.writeBool(false, "oneShot");
 			writer.writeInt8(1, "particleSpace");
 			writer.writeBool(true, "initialVelocityInLocalSpace");
@@ -1074,14 +1095,14 @@ namespace SampleKitFilesNamespace
 			writer.writeInt32(1, "particleOrientation");
 			writer.writeInt32(1, "particleOriginLocation");
 			writer.writeString("none", "hardpointName");
-			writer.writeString(cms_sparksShaderName, "shaderTemplate");
+			writer.writeString(sparkles.shader, "shaderTemplate");
 			writer.writeString("", "objectTemplate");
 			writer.writeString("", "collisionTemplate");
 			writeVector(writer, 0.0f, 0.0f, 0.0f, "bp.position");
-			writeVector(writer, 0.0f, cms_sparksSpeed, 0.0f, "bp.velocity");
+			writeVector(writer, 0.0f, sparkles.speed, 0.0f, "bp.velocity");
 			writeVector(writer, 0.0f, 0.0f, 0.0f, "bp.acceleration");
-			writeVector(writer, cms_sparksSize, cms_sparksSize, cms_sparksSize, "bp.size");
-			writer.writeFloat(cms_sparksLifetime, "bp.lifetime");
+			writeVector(writer, sparkles.size, sparkles.size, sparkles.size, "bp.size");
+			writer.writeFloat(sparkles.lifetime, "bp.lifetime");
 			// Death criteria, then the nine particle and five emitter lists: two random
 			// initializers, one elapsed-time and one particle-age modifier.
 			int32 const counts[15] = {0, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -1091,16 +1112,16 @@ namespace SampleKitFilesNamespace
 			writer.writeString("", "image id");
 			writer.exitChunk();
 
-			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+			writeParticleModifier(writer, [&sparkles](DataFileWriteInterface & w) {
 				w.insertForm(makeTag("PSPM"));
 				w.insertForm(makeTag("0000"));
 				w.insertForm(makeTag("SHAP"));
 				w.insertForm(makeTag("0000"));
 				w.insertForm(makeTag("SPSH"));
 				w.insertChunk(makeTag("0000"));
-				writeVector(w, cms_sparksCenter[0], cms_sparksCenter[1], cms_sparksCenter[2], "center");
+				writeVector(w, sparkles.center[0], sparkles.center[1], sparkles.center[2], "center");
 				w.writeFloat(0.0f, "innerRadius");
-				w.writeFloat(cms_sparksRadius, "outerRadius");
+				w.writeFloat(sparkles.radius, "outerRadius");
 				w.exitChunk();
 				w.exitForm();
 				w.exitForm();
@@ -1108,12 +1129,12 @@ namespace SampleKitFilesNamespace
 				w.exitForm();
 				w.exitForm();
 			});
-			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+			writeParticleModifier(writer, [&sparkles](DataFileWriteInterface & w) {
 				w.insertForm(makeTag("DCPM"));
 				w.insertChunk(makeTag("0001"));
 				writeVector(w, 0.0f, 1.0f, 0.0f, "direction");
 				w.writeFloat(0.0f, "minPhi");
-				w.writeFloat(cms_sparksConeAngle, "maxPhi");
+				w.writeFloat(sparkles.coneAngle, "maxPhi");
 				w.writeBool(false, "phiFromParam");
 				w.writeFloat(0.0f, "phiSnapSteps");
 				w.writeBool(false, "thetaFromParam");
@@ -1151,23 +1172,80 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
+	// The prop's sparks: the emitter runs for two thirds of the glow's window, so the last
+	// sparks die as it ends.
+	std::string makeSparks()
+	{
+		using namespace SampleKitFiles;
+		return makeSparkles({cms_glowEnd - cms_sparksLifetime, {cms_sparksCenter[0], cms_sparksCenter[1], cms_sparksCenter[2]}, cms_sparksRadius, cms_sparksSpeed, cms_sparksConeAngle, cms_sparksLifetime, cms_sparksSize, cms_sparksGenerationRate, cms_sparksShaderName});
+	}
+
+	// The tap-to-move marker: a quick puff of sparks of its own colour low over the ground
+	// where the player tapped.
+	std::string makeTapMarker()
+	{
+		using namespace SampleKitFiles;
+		return makeSparkles({cms_tapMarkerEmitting, {0.0f, 0.05f, 0.0f}, cms_tapMarkerRadius, 0.3f, 0.3f, cms_tapMarkerLifetime, 0.1f, 60.0f, cms_tapMarkerShaderName});
+	}
+
+	// The marker's sparks over their window.
+	std::string makeTapMarkerEffect()
+	{
+		using namespace SampleKitFiles;
+		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
+			writeAppearanceTrack(writer, cms_tapMarkerAppearanceName, 0.0f, cms_tapMarkerEmitting + cms_tapMarkerLifetime);
+		});
+	}
+
+	// The world view's effect holds the marker as a nested effect of an object track, which
+	// is loaded when a tap first plays it: the world view's construction loads no appearance.
+	std::string makeTapMoveEffect()
+	{
+		using namespace SampleKitFiles;
+		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
+			writeTrack(
+				writer, "ObjectSubEffectTemplate", "OSET", "ObjectSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "place"); },
+				[](DataFileWriteInterface & w) {
+					w.insertChunk(makeTag("DATA"));
+					w.writeString(cms_tapMarkerEffectName, "templateFileName");
+					w.writeString("", "hardpoint");
+					w.exitChunk();
+				},
+				0.0f, cms_tapMarkerEmitting + cms_tapMarkerLifetime);
+		});
+	}
+
 	// The default effect, its "MAIN" texture the spark's.
 	std::string makeSparksShader()
 	{
 		return ShaderKitFiles::makeShaderTemplate(ShaderKitFiles::cms_defaultEffectName, SampleKitFiles::cms_sparksTextureName);
 	}
 
-	// 2 x 2 of the sparks' colour (the file's bytes are R, G, B, A).
-	std::string makeSparksTexture()
+	// 2 x 2 of one colour (the file's bytes are R, G, B, A).
+	std::string makeFlatTexture(unsigned int const argb)
 	{
 		TextureKitFiles::DdsFile file;
 		file.width = 2;
 		file.height = 2;
-		unsigned int const argb = SampleKitFiles::cms_sparksColor;
 		uint32_t const rgba = ((argb >> 16) & 0xffu) | (argb & 0xff00u) | ((argb & 0xffu) << 16) | (argb & 0xff000000u);
 		for (int i = 0; i < 4; ++i)
 			TextureKitFiles::appendLittleEndian32(file.data, rgba);
 		return file.write();
+	}
+
+	std::string makeSparksTexture()
+	{
+		return makeFlatTexture(SampleKitFiles::cms_sparksColor);
+	}
+
+	std::string makeTapMarkerShader()
+	{
+		return ShaderKitFiles::makeShaderTemplate(ShaderKitFiles::cms_defaultEffectName, SampleKitFiles::cms_tapMarkerTextureName);
+	}
+
+	std::string makeTapMarkerTexture()
+	{
+		return makeFlatTexture(SampleKitFiles::cms_tapMarkerColor);
 	}
 }
 
@@ -1241,6 +1319,11 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_sparksAppearanceName, &makeSparks},
 		{cms_sparksShaderName, &makeSparksShader},
 		{cms_sparksTextureName, &makeSparksTexture},
+		{cms_tapMoveEffectName, &makeTapMoveEffect},
+		{cms_tapMarkerEffectName, &makeTapMarkerEffect},
+		{cms_tapMarkerAppearanceName, &makeTapMarker},
+		{cms_tapMarkerShaderName, &makeTapMarkerShader},
+		{cms_tapMarkerTextureName, &makeTapMarkerTexture},
 		{cms_questerPropertyTemplateName, &makeQuesterPropertyTemplate},
 		{cms_npcQuestsTemplateName, &makeNpcQuestsTemplate},
 		{cms_npcConversationName, &makeNpcConversation},

@@ -178,6 +178,18 @@ namespace SampleKitFiles
 	float const cms_sparksSize = 0.12f;
 	float const cms_sparksGenerationRate = 40.0f;
 	unsigned int const cms_sparksColor = 0xffff00ffu;
+	// Where the player taps the ground to walk, the world view plays this effect, which plays
+	// the marker: sparks of a colour of their own, born in a small sphere just over the ground,
+	// for a moment.
+	char const * const cms_tapMoveEffectName = "clienteffect/system/tap_move.cef";
+	char const * const cms_tapMarkerEffectName = "clienteffect/tap_marker.cef";
+	char const * const cms_tapMarkerAppearanceName = "appearance/tap_marker.prt";
+	char const * const cms_tapMarkerShaderName = "shader/tap_marker.sht";
+	char const * const cms_tapMarkerTextureName = "texture/tap_marker.dds";
+	unsigned int const cms_tapMarkerColor = 0xff00ffffu;
+	float const cms_tapMarkerRadius = 0.3f;
+	float const cms_tapMarkerEmitting = 0.25f;
+	float const cms_tapMarkerLifetime = 0.5f;
 
 	// In each quest object's own space (no rotation): the marker's box (blue for in progress,
 	// yellow for available and ready), the ready marker's blue box above it, and the arrow's

@@ -64,7 +64,7 @@ namespace SharedGameKitFilesNamespace
 		{'f', "turnSlowdownSpeedFactor", 0.0f, nullptr},
 		{'b', "targetSelectedBeforeAttack", 1, nullptr},
 		{'f', "auctionListingFeeRate", 0.05f, nullptr},
-		{'s', "leashAbilityEffect", 0, "abilityeffect/system/leash.aet"},
+		{'s', "leashAbilityEffect", 0, SharedGameKitFiles::cms_leashAbilityEffectName},
 		{'f', "chargeEffectDelay", 0.3f, nullptr},
 		{'s', "hudAbilityName", 0, SampleKitFiles::cms_powerAbilityName},
 		{'s', "weaponDescriptionFormat", 0, ""},
@@ -1109,6 +1109,12 @@ std::string SharedGameKitFiles::makeReviveAbilityEffect()
 std::string SharedGameKitFiles::makeRevengeAbilityEffect()
 {
 	return makeAbilityEffect(10.0f, "ST_replaceIfExistsByName");
+}
+
+// A moment, replacing itself: the chase is given up once.
+std::string SharedGameKitFiles::makeLeashAbilityEffect()
+{
+	return makeAbilityEffect(1.0f, "ST_replaceIfExistsByName");
 }
 
 // Held until the carrier drops or scores it; one at a time, so a second flag is ignored.

@@ -91,6 +91,8 @@ namespace SharedGameKitFiles
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
 	char const * const cms_reviveAbilityEffectName = "abilityeffect/system/revive.aet";
 	char const * const cms_revengeAbilityEffectName = "abilityeffect/system/revenge.aet";
+	// What a creature's AI puts on it when it gives up a chase (the configuration names it).
+	char const * const cms_leashAbilityEffectName = "abilityeffect/system/leash.aet";
 	// The two capture-the-flag flags: power-ups of the power-up table, each giving its effect
 	// of the "flag" category.
 	char const * const cms_redFlagPowerupName = "red_flag";
@@ -198,6 +200,7 @@ namespace SharedGameKitFiles
 	std::string makeDeathAbilityEffect();
 	std::string makeReviveAbilityEffect();
 	std::string makeRevengeAbilityEffect();
+	std::string makeLeashAbilityEffect();
 	// Either flag's effect: category "flag", held until removed.
 	std::string makeFlagAbilityEffect();
 	// A "0007" skill of one passive rank without an effect, with a passive description.

@@ -13,6 +13,7 @@
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/GoalKitFiles.h"
+#include "starterDataKit/IconKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
@@ -346,6 +347,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_deathAbilityEffectName, &SharedGameKitFiles::makeDeathAbilityEffect},
 		{SharedGameKitFiles::cms_reviveAbilityEffectName, &SharedGameKitFiles::makeReviveAbilityEffect},
 		{SharedGameKitFiles::cms_revengeAbilityEffectName, &SharedGameKitFiles::makeRevengeAbilityEffect},
+		{SharedGameKitFiles::cms_leashAbilityEffectName, &SharedGameKitFiles::makeLeashAbilityEffect},
 		{SharedGameKitFiles::cms_redFlagAbilityEffectName, &SharedGameKitFiles::makeFlagAbilityEffect},
 		{SharedGameKitFiles::cms_blueFlagAbilityEffectName, &SharedGameKitFiles::makeFlagAbilityEffect},
 		{SharedGameKitFiles::cms_defaultSkillName, &SharedGameKitFiles::makeDefaultSkill},
@@ -439,11 +441,13 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientDataTableKitFiles::cms_dealOfTheDaySecondName, &ClientDataTableKitFiles::makeDealOfTheDaySecond},
 		{ClientDataTableKitFiles::cms_alertTableName, &ClientDataTableKitFiles::makeAlertTable},
 		{ClientDataTableKitFiles::cms_defaultCaptionedIconTableName, &ClientDataTableKitFiles::makeDefaultCaptionedIconTable},
+		{ClientDataTableKitFiles::cms_tipsTableName, &ClientDataTableKitFiles::makeTipsTable},
 		{ClientDataTableKitFiles::cms_communityTableName, &ClientDataTableKitFiles::makeCommunityTable},
 		{ClientDataTableKitFiles::cms_newsGameTableName, &ClientDataTableKitFiles::makeNewsGameTable},
 		{ClientDataTableKitFiles::cms_newsCompanyTableName, &ClientDataTableKitFiles::makeNewsCompanyTable},
 		{ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, &ClientDataTableKitFiles::makeDefaultUiSceneTemplate},
 		{ClientDataTableKitFiles::cms_lobbyUiSceneTemplateName, &ClientDataTableKitFiles::makeLobbyUiSceneTemplate},
+		{ClientDataTableKitFiles::cms_selectCharacterUiSceneTemplateName, &ClientDataTableKitFiles::makeSelectCharacterUiSceneTemplate},
 		{ClientDataTableKitFiles::cms_previewStageName, &ClientDataTableKitFiles::makePreviewStage},
 		{ClientDataTableKitFiles::cms_popUpTableName, &ClientDataTableKitFiles::makePopUpTable},
 		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
@@ -489,6 +493,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), UserInterfaceKitFiles::getFiles().begin(), UserInterfaceKitFiles::getFiles().end());
 		// The default image atlas and icon, and the frame styles.
 		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
+		// The icons of the items, vendor categories, platinum vendor and dungeons, and their atlas.
+		all.insert(all.end(), IconKitFiles::getFiles().begin(), IconKitFiles::getFiles().end());
 		// The sample character and prop.
 		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
 		// The creatures' con table and pages, and the sample creature.

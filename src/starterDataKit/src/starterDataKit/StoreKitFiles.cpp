@@ -1,6 +1,5 @@
 #include "starterDataKit/StoreKitFiles.h"
 
-#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/WornEquipmentKitFiles.h"
@@ -71,14 +70,14 @@ namespace StoreKitFilesNamespace
 	std::string makeProductItem()
 	{
 		StoreKitFiles::KitItem const & item = StoreKitFiles::cms_platinumProducts[index];
-		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, ImageKitFiles::cms_defaultIconName);
+		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, item.icon);
 	}
 
 	template <size_t index>
 	std::string makeVendorItem()
 	{
 		StoreKitFiles::KitItem const & item = StoreKitFiles::cms_platinumVendorItems[index];
-		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, ImageKitFiles::cms_defaultIconName);
+		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, item.icon);
 	}
 }
 
@@ -131,7 +130,7 @@ namespace StoreKitFilesNamespace
 	{
 		StoreKitFiles::StorefrontItem const & item = StoreKitFiles::cms_storefrontItems[index];
 		uint32 const classCrc = *item.className ? Crc::calculate(item.className) : 0;
-		return SharedGameKitFiles::makeItemTemplate(item.name, {}, {}, item.name, ImageKitFiles::cms_defaultIconName, item.level, classCrc);
+		return SharedGameKitFiles::makeItemTemplate(item.name, {}, {}, item.name, item.icon, item.level, classCrc);
 	}
 }
 

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_StoreKitFiles_H
 #define INCLUDED_StoreKitFiles_H
 
+#include "starterDataKit/IconKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/core/Types.h"
@@ -37,23 +38,25 @@ namespace StoreKitFiles
 	// The refill is a virtual item: no file describes it.
 	std::string makeActionPointVendor();
 
-	// The platform store's two products, and the vendor that sells two items for platinum.
+	// The platform store's two products, and the vendor that sells two items for platinum;
+	// each item with an icon of its own.
 	struct KitItem
 	{
 		char const * fileName;
 		char const * name;
 		char const * description;
 		int platinumCost;
+		char const * icon;
 	};
 	char const * const cms_platinumVendorName = "vendor/platinum.vnd";
 	KitItem const cms_platinumProducts[] = {
-		{"item/platinum/platinum100.itm", "100 platinum", "A purse of 100 platinum.", 0},
-		{"item/platinum/platinum500.itm", "500 platinum", "A chest of 500 platinum.", 0},
+		{"item/platinum/platinum100.itm", "100 platinum", "A purse of 100 platinum.", 0, IconKitFiles::cms_platinumPurseIconName},
+		{"item/platinum/platinum500.itm", "500 platinum", "A chest of 500 platinum.", 0, IconKitFiles::cms_platinumChestIconName},
 	};
 	char const * const cms_platinumProductIds[] = {"platinum100", "platinum500"};
 	KitItem const cms_platinumVendorItems[] = {
-		{"item/platinum/lantern.itm", "Storm lantern", "A lantern that never goes out.", 25},
-		{"item/platinum/banner.itm", "Guild banner", "A banner to plant at the camp.", 120},
+		{"item/platinum/lantern.itm", "Storm lantern", "A lantern that never goes out.", 25, IconKitFiles::cms_lanternIconName},
+		{"item/platinum/banner.itm", "Guild banner", "A banner to plant at the camp.", 120, IconKitFiles::cms_bannerIconName},
 	};
 	std::string makePlatinumVendor();
 	// The premium character's vendor: one item, the sample helmet, which the preview shows worn.
@@ -67,7 +70,7 @@ namespace StoreKitFiles
 	// warrior class alone; the general vendor files a category tree two deep ("gear" holds
 	// "weapons" and "armor"), a platform product the store table lacks, an item pack whose
 	// statistics are the sword's, and generated items of levels 1 and 5. Each category is an
-	// entry of the vendor category table.
+	// entry of the vendor category table. Every item and category has an icon of its own.
 	char const * const cms_campaignVendorName = "vendor/campaign.vnd";
 	char const * const cms_generalVendorName = "vendor/general.vnd";
 	char const * const cms_missingProductItemName = "item/general/gem_pouch.itm";
@@ -79,30 +82,32 @@ namespace StoreKitFiles
 		char const * name;
 		int32 level;
 		char const * className;
+		char const * icon;
 	};
 	StorefrontItem const cms_storefrontItems[] = {
-		{"item/campaign/lantern_oil.itm", "Lantern oil", 1, ""},
-		{"item/campaign/warblade.itm", "Warblade", 1, "warrior"},
-		{"item/general/sword.itm", "Sword", 1, ""},
-		{"item/general/cap.itm", "Leather cap", 1, ""},
-		{cms_missingProductItemName, "Gem pouch", 1, ""},
-		{cms_itemPackItemName, "Starter pack", 1, ""},
-		{"item/generated/l001_club.itm", "Club", 1, ""},
-		{"item/generated/l005_mace.itm", "Mace", 5, ""},
+		{"item/campaign/lantern_oil.itm", "Lantern oil", 1, "", IconKitFiles::cms_lanternOilIconName},
+		{"item/campaign/warblade.itm", "Warblade", 1, "warrior", IconKitFiles::cms_warbladeIconName},
+		{"item/general/sword.itm", "Sword", 1, "", IconKitFiles::cms_swordIconName},
+		{"item/general/cap.itm", "Leather cap", 1, "", IconKitFiles::cms_capIconName},
+		{cms_missingProductItemName, "Gem pouch", 1, "", IconKitFiles::cms_gemPouchIconName},
+		{cms_itemPackItemName, "Starter pack", 1, "", IconKitFiles::cms_starterPackIconName},
+		{"item/generated/l001_club.itm", "Club", 1, "", IconKitFiles::cms_clubIconName},
+		{"item/generated/l005_mace.itm", "Mace", 5, "", IconKitFiles::cms_maceIconName},
 	};
 	struct KitVendorCategory
 	{
 		char const * key;
 		char const * name;
 		char const * description;
+		char const * icon;
 	};
 	KitVendorCategory const cms_vendorCategories[] = {
-		{"gear", "Gear", "Things to wear and wield."},
-		{"weapons", "Weapons", "Blades and clubs."},
-		{"armor", "Armor", "Caps and coats."},
-		{"store", "Store", "Bought through the platform store."},
-		{"packs", "Packs", "Several things at once."},
-		{"generated", "Forged", "Made for your level."},
+		{"gear", "Gear", "Things to wear and wield.", IconKitFiles::cms_gearIconName},
+		{"weapons", "Weapons", "Blades and clubs.", IconKitFiles::cms_weaponsIconName},
+		{"armor", "Armor", "Caps and coats.", IconKitFiles::cms_armorIconName},
+		{"store", "Store", "Bought through the platform store.", IconKitFiles::cms_storeIconName},
+		{"packs", "Packs", "Several things at once.", IconKitFiles::cms_packsIconName},
+		{"generated", "Forged", "Made for your level.", IconKitFiles::cms_forgedIconName},
 	};
 	std::string makeCampaignVendor();
 	std::string makeGeneralVendor();

@@ -322,8 +322,8 @@ void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer, char const
 	writer.insertForm(makeTag("PAGE"));
 	writer.insertForm(makeTag("0002"));
 	writer.insertChunk(makeTag("DATA"));
-	writer.writeInt32(1136, nullptr);
-	writer.writeInt32(640, nullptr);
+	writer.writeInt32(cms_pageWidth, nullptr);
+	writer.writeInt32(cms_pageHeight, nullptr);
 	writer.writeUint32(0xffa1a1a1u, nullptr);
 	writer.writeUint32(0xff000000u, nullptr);
 	writer.writeString(domain, nullptr);

@@ -39,6 +39,9 @@ namespace UserInterfaceKitFiles
 
 	std::vector<StarterDataKit::File> const & getFiles();
 
+	// The size every page of the kit is laid out for: the default window's.
+	int32 const cms_pageWidth = 1136;
+	int32 const cms_pageHeight = 640;
 	// The start of a page laid out for the default window (1136 x 640, grey on black, no
 	// domain unless given): the forms and the data chunk, before its controls; closePage ends
 	// the forms.

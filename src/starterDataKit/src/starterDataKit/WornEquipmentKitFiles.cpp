@@ -1,5 +1,6 @@
 #include "starterDataKit/WornEquipmentKitFiles.h"
 
+#include "starterDataKit/IconKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -52,7 +53,7 @@ namespace WornEquipmentKitFilesNamespace
 
 	std::string makeHelmetItem()
 	{
-		return SharedGameKitFiles::makeItemTemplate(WornEquipmentKitFiles::cms_helmetItemDisplayName, {WornEquipmentKitFiles::cms_headSlotName}, {WornEquipmentKitFiles::cms_helmetWearableName});
+		return SharedGameKitFiles::makeItemTemplate(WornEquipmentKitFiles::cms_helmetItemDisplayName, {WornEquipmentKitFiles::cms_headSlotName}, {WornEquipmentKitFiles::cms_helmetWearableName}, "", IconKitFiles::cms_helmetIconName);
 	}
 }
 

@@ -1,8 +1,8 @@
 // Reads any bytes as a sample file through the OpenAL back end on OpenAL Soft's loopback
-// device, once named ".ogg" (a WAVE header or Ogg Vorbis by content) and once ".mp3" (the
-// music player over libmpg123): what loads plays as a looping 2-D sound and a positioned one
-// through a frame of the audio step, rendered. Nothing it holds may make the back end read
-// outside the bytes, allocate from a size it claims, or loop without end.
+// device, once named ".ogg" (a WAVE file by its chunks or Ogg Vorbis by content) and once
+// ".mp3" (the music player over libmpg123): what loads plays as a looping 2-D sound and a
+// positioned one through a frame of the audio step, rendered. Nothing it holds may make the
+// back end read outside the bytes, allocate from a size it claims, or loop without end.
 #include "shared/audio/Audio.h"
 #include "shared/audio/AudioImplementation.h"
 #include "shared/audio/SoundTemplate.h"

@@ -7,8 +7,8 @@
 // conversation character's requests and quest offers shown by the conversation pop-up, the barks
 // shown by the bark pop-up with their effect on the kit's sample prop, and the uses of the kit's
 // sample usable prop with its effects) split into frames as the
-// connection splits them, handled by the zone's handlers and the stand-ins for those not built
-// yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
+// connection splits them, handled by the zone's handlers (the account data's by the tests' own),
+// and fired at one live session model, which is then destroyed. Whatever arrives, the id
 // map holds exactly the objects in the world under their ids, the zone and account flags stay
 // sorted, every friend's class is one of the table's or none, every verdict's notice is built,
 // a player character made from its baselines takes the events the zone handlers fire on it

@@ -4,7 +4,8 @@
 // file missing. Malformed input may raise the readers' exceptions or fatal reports, never
 // touch memory it should not; whatever was read, the chance of any item stays within 0 and
 // 1, drop chances come one per occurrence, a roll gives an item of the table or none, and
-// saving and editing (names without "|") give back what was read.
+// saving and editing (names without "|", entries that name something) give back what was
+// read.
 #include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -141,9 +142,15 @@ namespace LootFilesFuzzNamespace
 		std::string const before = saved(*pack);
 		DataEncoder encoder;
 		pack->encodeData(encoder);
+		// The editor splits a name at "|", and an entry it shows without a name (an old
+		// version's item that only the nameless default template answered) it drops, as a text
+		// naming nothing adds nothing.
+		bool namesNothing = false;
+		for (ItemPack::ItemList const & list : pack->getItemLists())
+			for (ItemPack::Entry const & entry : list.items)
+				namesNothing = namesNothing || ((!entry.itemTemplate || entry.itemTemplate->getResourceName().isEmpty()) && entry.levelLootTable.isEmpty());
 		pack->decodeData(encoder);
-		// The editor splits a name at "|".
-		FuzzFrameFeeder::check(saved(*pack) == before || before.find('|') != std::string::npos);
+		FuzzFrameFeeder::check(saved(*pack) == before || before.find('|') != std::string::npos || namesNothing);
 		pack->reload();
 		FuzzFrameFeeder::check(saved(*pack) == before);
 		static_cast<void>(ItemPack::getItemPackFileName(CrcString(cs_itemPackName)));

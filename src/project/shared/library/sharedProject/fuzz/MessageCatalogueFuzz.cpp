@@ -13,10 +13,11 @@ namespace MessageCatalogueFuzzNamespace
 {
 	void decode(MessageCatalogue::Entry const & entry, unsigned char const * const payload, uint32_t const length)
 	{
-		// The rotation of an object goes through its axes, which may move it by a step; the
-		// action points' and the mission timer's times are held within the calendar and packed
-		// against a clock that moves.
-		bool const repacksExactly = strcmp(entry.className, "CreateObjectMessage") != 0 && strcmp(entry.className, "UpdateActionPointsMessage") != 0
+		// The rotation of an object (created, or a debug motion's) and a caster's heading go
+		// through their axes, which may move them by a step; the action points' and the mission
+		// timer's times are held within the calendar and packed against a clock that moves.
+		bool const repacksExactly = strcmp(entry.className, "CreateObjectMessage") != 0 && strcmp(entry.className, "DebugMotionMessage") != 0
+			&& strcmp(entry.className, "CastAbilityMessage") != 0 && strcmp(entry.className, "UpdateActionPointsMessage") != 0
 			&& strcmp(entry.className, "MissionProgressMessage") != 0;
 		FuzzFrameFeeder::checkMessage(entry.getType(), entry.read, payload, length, repacksExactly);
 	}

@@ -196,6 +196,34 @@ TEST_F(AndroidAudio3Test, unlistedSamplesTakeABatchEachAndTheBudgetStopsTheFifth
 	EXPECT_EQ(AndroidAudio3::getTotalBatchedBytes(), 1900000);
 }
 
+// Listed sizes near 2^31 add up in 64 bits: they cannot wrap past the budget.
+TEST_F(AndroidAudio3Test, listedSizesNear2To31AreRefusedByTheBudget)
+{
+	kit.writeFile(AndroidAudio3::cms_sampleTableName, "name\tsize\nsample/small.ogg\t1000\nsample/huge.ogg\t2147483647\nsample/vast.ogg\t2147000000\n");
+	AndroidAudio3 & backEnd = startBackEnd();
+	EXPECT_EQ(AndroidAudio3::getListedSize(CrcString("sample/huge.ogg")), 2147483647);
+	EXPECT_EQ(poolIdOf(create("sample/small.ogg")), 1);
+	for (char const * const name : {"sample/huge.ogg", "sample/vast.ogg"})
+	{
+		SCOPED_TRACE(name);
+		EXPECT_FALSE(create(name));
+		EXPECT_EQ(AndroidAudio3::getTotalBatchedBytes(), 1000);
+		EXPECT_EQ(backEnd.getBatches().size(), 1u);
+	}
+}
+
+// A music or ambient file is measured by its headers, not decoded: one that declares ten hours
+// in a few kilobytes answers ten hours.
+TEST_F(AndroidAudio3Test, aMediaPlayerSampleTakesTheLengthItsHeadersDeclare)
+{
+	std::string const hours = AudioTestKit::claimOggLength(AudioKitFiles::makeTutorialMusicSample(), 22050ull * 3600 * 10);
+	kit.writeFile("sample/ambient/hours.ogg", hours);
+	kit.writeFile("sample/hours.ogg", hours);
+	startBackEnd();
+	EXPECT_FLOAT_EQ(create("sample/ambient/hours.ogg")->getLength(), 36000.0f);
+	EXPECT_FLOAT_EQ(create("sample/hours.ogg")->getLength(), 36000.0f);
+}
+
 TEST_F(AndroidAudio3Test, thePanningLawFadesWithDistanceAndLeansTowardsEachEar)
 {
 	startBackEnd();
@@ -310,12 +338,13 @@ TEST_F(AndroidAudio3Test, everyPooledStartIsSkippedAndSaysSoWithDebugReport)
 	EXPECT_FALSE(flat->getInstance());
 	EXPECT_FALSE(looping->getInstance());
 
-	// The sample's length comes from its Ogg Vorbis stream.
+	// The sample's length comes from its Ogg Vorbis stream's headers.
 	Audio::SampleData * const data = create(AudioKitFiles::cms_clickSampleName);
-	OggVorbis::Decoded decoded;
+	OggVorbis::Header header;
 	std::string const bytes = AudioKitFiles::makeClickSample();
-	ASSERT_TRUE(OggVorbis::decode(bytes.data(), bytes.size(), decoded));
-	EXPECT_FLOAT_EQ(data->getLength(), decoded.length);
+	ASSERT_TRUE(OggVorbis::readHeader(bytes.data(), bytes.size(), header));
+	EXPECT_GT(header.length, 0.0f);
+	EXPECT_FLOAT_EQ(data->getLength(), header.length);
 	EXPECT_EQ(data->getMemorySize(), static_cast<int>(bytes.size()));
 	EXPECT_FALSE(data->createInstanceData(0, *click, false));
 	EXPECT_EQ(countSkipped(), 3u);
@@ -327,10 +356,11 @@ TEST_F(AndroidAudio3Test, aMediaPlayerInstancePausesOnAZeroGainAndResumesOnAnyOt
 	kit.writeFile("sample/music/broken.ogg", "not a vorbis stream");
 	startBackEnd("[ClientEngine/AndroidAudio3]\nsampleLengthPadding=0.5\ndebugReport=true\n");
 	Audio::SampleData * const theme = create("sample/music/theme.ogg");
-	OggVorbis::Decoded decoded;
+	OggVorbis::Header header;
 	std::string const bytes = AudioKitFiles::makeTutorialMusicSample();
-	ASSERT_TRUE(OggVorbis::decode(bytes.data(), bytes.size(), decoded));
-	EXPECT_NEAR(theme->getLength(), decoded.length + 0.5f, 1.0e-5f);
+	ASSERT_TRUE(OggVorbis::readHeader(bytes.data(), bytes.size(), header));
+	EXPECT_NEAR(header.length, 4.0f, 0.01f);
+	EXPECT_NEAR(theme->getLength(), header.length + 0.5f, 1.0e-5f);
 	EXPECT_TRUE(theme->isLoaded());
 
 	Audio::SampleData * const broken = create("sample/music/broken.ogg");

@@ -15,6 +15,7 @@
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <memory>
 #include <string>
@@ -69,6 +70,23 @@ namespace AudioTestKit
 		ScopedThrowingErrorHandler errors;
 		TestDataKit kit;
 	};
+
+	// An Ogg stream whose last page declares that many frames, its checksum made anew: the
+	// length its headers give, whatever it holds.
+	inline std::string claimOggLength(std::string bytes, uint64 const frames)
+	{
+		size_t const last = bytes.rfind("OggS");
+		unsigned char * const header = reinterpret_cast<unsigned char *>(bytes.data() + last);
+		for (int index = 0; index < 8; ++index)
+			header[6 + index] = static_cast<unsigned char>((frames >> (8 * index)) & 0xff);
+		long const headerLength = 27 + header[26];
+		long bodyLength = 0;
+		for (int segment = 0; segment < header[26]; ++segment)
+			bodyLength += header[27 + segment];
+		ogg_page page = {header, headerLength, header + headerLength, bodyLength};
+		ogg_page_checksum_set(&page);
+		return bytes;
+	}
 }
 
 #endif

@@ -158,3 +158,34 @@ TEST_F(Mp3SampleDataTest, aPlayerThatCannotBeMadeWarnsAndYieldsNoInstance)
 	std::shared_ptr<Audio::SampleData> const text = backEnd->createSampleData(CrcString("sample/music/text.mp3"));
 	EXPECT_FALSE(text->isLoaded());
 }
+
+// With every source of the device taken the player warns once and yields nothing: it never
+// queues on source 0, which is no source. With a source free again it plays.
+TEST_F(Mp3SampleDataTest, withNoSourceLeftThePlayerWarnsOnceAndYieldsNothing)
+{
+	std::shared_ptr<SoundTemplate> const music = makeSound("sound/music.snd", cms_sampleName, makeToneMp3(0.5f), false, true);
+	ASSERT_TRUE(music->getSamples().front().sample->getSampleData()->isLoaded());
+	static_cast<void>(alGetError());
+	std::vector<ALuint> taken;
+	for (;;)
+	{
+		ALuint source = 0;
+		alGenSources(1, &source);
+		if (alGetError() != AL_NO_ERROR)
+			break;
+		taken.push_back(source);
+		ASSERT_LT(taken.size(), 65536u) << "OpenAL Soft gives sources without end";
+	}
+	std::shared_ptr<Sound> const sound = music->createSound();
+	sound->play(0, -1);
+	EXPECT_FALSE(sound->getInstance());
+	EXPECT_EQ(errors.countWarningsContaining("Could not create MP3 player"), 1u);
+	EXPECT_EQ(errors.warnings().size(), 1u);
+
+	alDeleteSources(static_cast<ALsizei>(taken.size()), taken.data());
+	ASSERT_EQ(alGetError(), AL_NO_ERROR);
+	Os::incrementFrameNumber();
+	sound->play(0, -1);
+	EXPECT_TRUE(sound->getInstance());
+	EXPECT_EQ(errors.warnings().size(), 1u);
+}

@@ -7,8 +7,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/math/Transform.h"
 
-#include <ogg/ogg.h>
-
 #include <cmath>
 #include <functional>
 
@@ -16,6 +14,7 @@ namespace OpenAl11TestNamespace
 {
 	using OpenAl11Test = OpenAl11TestKit::OpenAl11Fixture;
 	using namespace OpenAl11TestKit;
+	using AudioTestKit::claimOggLength;
 
 
 	std::string makeToneOgg(float const seconds = 1.0f)
@@ -23,19 +22,11 @@ namespace OpenAl11TestNamespace
 		return AudioKitFiles::encodeOggVorbis(AudioKitFiles::makeTone(cms_toneFrequency, seconds, AlLoopbackDevice::cms_sampleRate, cms_toneAmplitude), AlLoopbackDevice::cms_sampleRate);
 	}
 
-	// The stream's last page claims that many samples, its checksum made anew.
-	std::string claimLength(std::string bytes, uint64 const samples)
+	// The buffer's size as OpenAL holds it.
+	int getBufferBytes(uint32 const buffer)
 	{
-		size_t const last = bytes.rfind("OggS");
-		unsigned char * const header = reinterpret_cast<unsigned char *>(bytes.data() + last);
-		for (int index = 0; index < 8; ++index)
-			header[6 + index] = static_cast<unsigned char>((samples >> (8 * index)) & 0xff);
-		long const headerLength = 27 + header[26];
-		long bodyLength = 0;
-		for (int segment = 0; segment < header[26]; ++segment)
-			bodyLength += header[27 + segment];
-		ogg_page page = {header, headerLength, header + headerLength, bodyLength};
-		ogg_page_checksum_set(&page);
+		ALint bytes = -1;
+		alGetBufferi(buffer, AL_SIZE, &bytes);
 		return bytes;
 	}
 }
@@ -184,7 +175,7 @@ TEST_F(OpenAl11Test, samplesLoadByTheirContentWhateverTheirName)
 	Case const cases[] = {
 		{"sample/eight.ogg", eightBit, true, AL_FORMAT_MONO8, nullptr},
 		{"sample/stereo.ogg", makeWave(2, 8000, 16, std::string(3200, '\0'), 3200), true, AL_FORMAT_STEREO16, nullptr},
-		{"sample/three.ogg", makeWave(3, 8000, 16, std::string(4800, '\0'), 4800), false, -1, nullptr},
+		{"sample/three.ogg", makeWave(3, 8000, 16, std::string(4800, '\0'), 4800), false, -1, "Failed to load sample/three.ogg"},
 		{"sample/text.ogg", "not a sound at all, but long enough to look at its header", false, -1, "Failed to load sample/text.ogg"},
 		{"sample/tone.wav", eightBit, true, AL_FORMAT_MONO8, "Sound file sample/tone.wav should have .mp3 or .ogg extension."},
 	};
@@ -208,8 +199,8 @@ TEST_F(OpenAl11Test, samplesLoadByTheirContentWhateverTheirName)
 	EXPECT_FLOAT_EQ(SampleList::fetch(CrcString("sample/eight.ogg"))->getLength(), 0.1f);
 }
 
-// A header that claims more than the file holds, or a rate, channel count or sample size that
-// would divide by zero, and an Ogg stream that claims hours: only what is there loads.
+// A header that claims more than the file holds gives only what is there; a rate, channel
+// count or sample size that would divide by zero is refused and told.
 TEST_F(OpenAl11Test, aSampleLoadsOnlyWhatItsFileHolds)
 {
 	std::string const tenthOfASecond(9600, '\0');
@@ -230,26 +221,175 @@ TEST_F(OpenAl11Test, aSampleLoadsOnlyWhatItsFileHolds)
 	for (Case const & c : cases)
 	{
 		SCOPED_TRACE(c.name);
+		errors.clear();
 		kit.writeFile(c.name, c.bytes);
 		std::shared_ptr<Audio::SampleData> const data = backEnd->createSampleData(CrcString(c.name));
 		EXPECT_EQ(data->isLoaded(), c.loaded);
 		EXPECT_FLOAT_EQ(data->getLength(), c.length);
 		EXPECT_TRUE(std::isfinite(data->getLength()));
 		EXPECT_EQ(data->getMemorySize(), c.memorySize);
+		EXPECT_EQ(errors.countWarningsContaining(std::string("Failed to load ") + c.name), c.loaded ? 0u : 1u);
+		EXPECT_EQ(errors.warnings().size(), c.loaded ? 0u : 1u);
 	}
+}
 
-	// Ten hours claimed by a tenth of a second.
-	std::string const hours = claimLength(makeToneOgg(0.1f), 48000ull * 3600 * 10);
-	OggVorbis::Decoded decoded;
-	ASSERT_TRUE(OggVorbis::decode(hours.data(), hours.size(), decoded));
-	// Without the last page's true length the last block is not trimmed.
-	EXPECT_NEAR(decoded.length, 0.1f, 0.03f);
-	EXPECT_EQ(decoded.samples.size(), static_cast<size_t>(decoded.length * 48000.0f + 0.5f));
+// The format and the data are found by walking the chunks, whatever comes between; only 8- or
+// 16-bit integer PCM of 1 or 2 channels is handed to OpenAL, anything else is told.
+TEST_F(OpenAl11Test, aWaveIsReadByItsChunks)
+{
+	using namespace WaveChunks;
+	std::string const tone = makeTonePcm();
+	std::string const monoFormat = chunk("fmt ", format(1, 1, AlLoopbackDevice::cms_sampleRate, 16));
+	std::string const toneData = chunk("data", tone);
+	// What common tools write before the data: 13 bytes of metadata, padded to 14.
+	std::string const list = chunk("LIST", std::string("INFOISFT\x05\0\0\0Lavf\0", 17));
+	float const canonical = listenToReference(getSampleData(*makeSound("sound/canonical.snd", "sample/canonical.ogg", makeToneWave(), false, true))->getBuffer());
+	ASSERT_GT(canonical, 0.1f);
+	struct Case
+	{
+		char const * name;
+		std::string bytes;
+		int format;
+		float length;
+	};
+	int const refused = -1;
+	Case const cases[] = {
+		{"sample/wave/canonical.ogg", makeToneWave(), AL_FORMAT_MONO16, 1.0f},
+		{"sample/wave/list.ogg", riff(monoFormat + list + toneData), AL_FORMAT_MONO16, 1.0f},
+		{"sample/wave/junk.ogg", riff(chunk("JUNK", std::string(28, '\0')) + monoFormat + toneData), AL_FORMAT_MONO16, 1.0f},
+		{"sample/wave/format18.ogg", riff(chunk("fmt ", format(1, 1, AlLoopbackDevice::cms_sampleRate, 16) + little(0, 2)) + chunk("odd ", "odd") + toneData), AL_FORMAT_MONO16, 1.0f},
+		{"sample/wave/datafirst.ogg", riff(toneData + monoFormat), AL_FORMAT_MONO16, 1.0f},
+		// Held to the file's bytes, in whole frames.
+		{"sample/wave/short.ogg", riff(monoFormat + list + "data" + little(0xfffffff0u, 4) + tone + "x"), AL_FORMAT_MONO16, 1.0f},
+		{"sample/wave/extensible.ogg", riff(chunk("fmt ", extensibleFormat(1, 2, AlLoopbackDevice::cms_sampleRate, 16)) + toneData), AL_FORMAT_STEREO16, 0.5f},
+		{"sample/wave/24bit.ogg", riff(chunk("fmt ", format(1, 1, AlLoopbackDevice::cms_sampleRate, 24)) + toneData), refused, 0.0f},
+		{"sample/wave/float.ogg", riff(chunk("fmt ", format(3, 1, AlLoopbackDevice::cms_sampleRate, 32)) + toneData), refused, 0.0f},
+		{"sample/wave/float16.ogg", riff(chunk("fmt ", format(3, 1, AlLoopbackDevice::cms_sampleRate, 16)) + toneData), refused, 0.0f},
+		{"sample/wave/extensiblefloat.ogg", riff(chunk("fmt ", extensibleFormat(3, 1, AlLoopbackDevice::cms_sampleRate, 32)) + toneData), refused, 0.0f},
+		{"sample/wave/extensiblefloat16.ogg", riff(chunk("fmt ", extensibleFormat(3, 1, AlLoopbackDevice::cms_sampleRate, 16)) + toneData), refused, 0.0f},
+		{"sample/wave/shortextensible.ogg", riff(chunk("fmt ", extensibleFormat(1, 1, AlLoopbackDevice::cms_sampleRate, 16).substr(0, 24)) + toneData), refused, 0.0f},
+		{"sample/wave/nodata.ogg", riff(monoFormat + list), refused, 0.0f},
+		{"sample/wave/shortformat.ogg", riff(chunk("fmt ", format(1, 1, AlLoopbackDevice::cms_sampleRate, 16).substr(0, 14)) + toneData), refused, 0.0f},
+		{"sample/wave/marks.ogg", std::string("RIFF\x04\0\0\0WAVE", 12), refused, 0.0f},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		errors.clear();
+		std::shared_ptr<SoundTemplate> const sound = makeSound("sound/wave.snd", c.name, c.bytes, false, true);
+		OpenAl11::SampleData const * const data = getSampleData(*sound);
+		ASSERT_NE(data, nullptr);
+		bool const loaded = c.format != refused;
+		EXPECT_EQ(data->isLoaded(), loaded);
+		EXPECT_EQ(data->getFormat(), c.format);
+		EXPECT_FLOAT_EQ(data->getLength(), c.length);
+		EXPECT_EQ(errors.countWarningsContaining(std::string("Failed to load ") + c.name), loaded ? 0u : 1u);
+		if (!loaded)
+			continue;
+		EXPECT_EQ(data->getMemorySize(), static_cast<int>(tone.size()));
+		EXPECT_EQ(getBufferBytes(data->getBuffer()), static_cast<int>(tone.size()));
+		// The tone, nothing of the chunks around it.
+		if (c.format == AL_FORMAT_MONO16)
+			EXPECT_NEAR(listenToReference(data->getBuffer()) / canonical, 1.0f, 0.01f);
+	}
+}
+
+// An Ogg stream of more than two channels is refused before it decodes, with no length.
+TEST_F(OpenAl11Test, anOggStreamOfMoreThanTwoChannelsIsRefused)
+{
+	std::vector<float> const tone = AudioKitFiles::makeTone(cms_toneFrequency, 0.1f, AlLoopbackDevice::cms_sampleRate, cms_toneAmplitude);
+	struct Case
+	{
+		char const * name;
+		int channels;
+		int format;
+	};
+	Case const cases[] = {
+		{"sample/ogg/mono.ogg", 1, AL_FORMAT_MONO16},
+		{"sample/ogg/stereo.ogg", 2, AL_FORMAT_STEREO16},
+		{"sample/ogg/three.ogg", 3, -1},
+		// Not six: libvorbisenc's 5.1 set-up leaks.
+		{"sample/ogg/eight.ogg", 8, -1},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		errors.clear();
+		std::string const bytes = AudioKitFiles::encodeOggVorbis(tone, AlLoopbackDevice::cms_sampleRate, c.channels);
+		ASSERT_FALSE(bytes.empty());
+		OggVorbis::Header header;
+		ASSERT_TRUE(OggVorbis::readHeader(bytes.data(), bytes.size(), header));
+		EXPECT_EQ(header.channels, c.channels);
+		kit.writeFile(c.name, bytes);
+		std::shared_ptr<Audio::SampleData> const data = backEnd->createSampleData(CrcString(c.name));
+		auto const * const openAl = dynamic_cast<OpenAl11::SampleData const *>(data.get());
+		ASSERT_NE(openAl, nullptr);
+		bool const loaded = c.format != -1;
+		EXPECT_EQ(data->isLoaded(), loaded);
+		EXPECT_EQ(openAl->getFormat(), c.format);
+		EXPECT_FLOAT_EQ(data->getLength(), loaded ? static_cast<float>(header.frames) / 48000.0f : 0.0f);
+		EXPECT_EQ(data->getMemorySize(), loaded ? static_cast<int>(header.frames) * c.channels * 2 : static_cast<int>(bytes.size()));
+		EXPECT_EQ(errors.countWarningsContaining(std::string("Failed to load ") + c.name), loaded ? 0u : 1u);
+	}
+}
+
+// The size a sample takes decoded is known before anything is decoded, from the length an Ogg
+// stream declares or the data a WAVE file holds, and one past the configured maximum is
+// refused; a stream holding more than it declares stops at its declared length.
+TEST_F(OpenAl11Test, aSampleLargerDecodedThanTheMaximumIsRefusedBeforeItDecodes)
+{
+	// Ten hours, 3.5 GB decoded, declared by the last of the pages of three seconds (of a
+	// single audio page, the library would take the claim for where the stream begins): past
+	// the default maximum.
+	std::string const hours = claimOggLength(makeToneOgg(3.0f), 48000ull * 3600 * 10);
+	OggVorbis::Header header;
+	ASSERT_TRUE(OggVorbis::readHeader(hours.data(), hours.size(), header));
+	EXPECT_EQ(header.frames, 48000ll * 3600 * 10);
+	EXPECT_FLOAT_EQ(header.length, 36000.0f);
+	EXPECT_EQ(Audio::getMaximumSampleBytes(), 256ll * 1024 * 1024);
 	kit.writeFile("sample/hours.ogg", hours);
-	std::shared_ptr<Audio::SampleData> const data = backEnd->createSampleData(CrcString("sample/hours.ogg"));
-	EXPECT_TRUE(data->isLoaded());
-	EXPECT_NEAR(data->getLength(), 0.1f, 0.03f);
-	EXPECT_EQ(errors.warnings().size(), 0u);
+	std::shared_ptr<Audio::SampleData> const refusedHours = backEnd->createSampleData(CrcString("sample/hours.ogg"));
+	EXPECT_FALSE(refusedHours->isLoaded());
+	EXPECT_FLOAT_EQ(refusedHours->getLength(), 0.0f);
+	EXPECT_EQ(errors.countWarningsContaining("Failed to load sample/hours.ogg"), 1u);
+	// Allowed, only what is there is decoded: the storage follows the stream, not its claim.
+	OggVorbis::Decoded decoded;
+	ASSERT_TRUE(OggVorbis::decode(hours.data(), hours.size(), OggVorbis::Limits{2, 1ll << 40}, decoded));
+	EXPECT_NEAR(decoded.length, 3.0f, 0.03f);
+	EXPECT_EQ(decoded.samples.size(), static_cast<size_t>(decoded.length * 48000.0f + 0.5f));
+	EXPECT_LE(decoded.samples.capacity(), 2 * decoded.samples.size() + 8192);
+
+	// A second declared as a tenth: what follows the tenth is not decoded.
+	std::string const tenth = claimOggLength(makeToneOgg(1.0f), 4800);
+	ASSERT_TRUE(OggVorbis::readHeader(tenth.data(), tenth.size(), header));
+	EXPECT_EQ(header.frames, 4800);
+	kit.writeFile("sample/tenth.ogg", tenth);
+	std::shared_ptr<Audio::SampleData> const cut = backEnd->createSampleData(CrcString("sample/tenth.ogg"));
+	EXPECT_TRUE(cut->isLoaded());
+	EXPECT_FLOAT_EQ(cut->getLength(), 0.1f);
+	EXPECT_EQ(cut->getMemorySize(), 9600);
+	EXPECT_EQ(getBufferBytes(dynamic_cast<OpenAl11::SampleData const &>(*cut).getBuffer()), 9600);
+
+	// A second of the tone is 96,000 bytes decoded, in either kind; a WAVE file that claims a
+	// gigabyte but holds a tenth of a second counts what it holds.
+	kit.writeFile("sample/second.ogg", makeToneOgg(1.0f));
+	kit.writeFile("sample/secondwave.ogg", makeToneWave());
+	kit.writeFile("sample/claims.ogg", makeWave(1, 48000, 16, std::string(9600, '\0'), 1000000000));
+	for (auto const & [maximum, secondLoads] : {std::pair{96000, true}, std::pair{95998, false}})
+	{
+		SCOPED_TRACE(maximum);
+		start("[ClientEngine/Audio]\nmaximumSampleBytes=" + std::to_string(maximum) + "\n");
+		Audio::install(backEnd.get());
+		EXPECT_EQ(Audio::getMaximumSampleBytes(), maximum);
+		for (char const * const name : {"sample/second.ogg", "sample/secondwave.ogg"})
+		{
+			SCOPED_TRACE(name);
+			std::shared_ptr<Audio::SampleData> const data = backEnd->createSampleData(CrcString(name));
+			EXPECT_EQ(data->isLoaded(), secondLoads);
+			EXPECT_EQ(errors.countWarningsContaining(std::string("Failed to load ") + name), secondLoads ? 0u : 1u);
+		}
+		EXPECT_TRUE(backEnd->createSampleData(CrcString("sample/claims.ogg"))->isLoaded());
+	}
 }
 
 TEST_F(OpenAl11Test, sourcesBeyondThePoolAreMadeOnDemandAndTold)

@@ -45,8 +45,8 @@ namespace OpenAl11TestKit
 		return bytes + data;
 	}
 
-	// One second of the test's tone, mono 16-bit at the loopback device's rate.
-	inline std::string makeToneWave()
+	// One second of the test's tone, mono 16-bit at the loopback device's rate: the samples.
+	inline std::string makeTonePcm()
 	{
 		std::vector<float> const tone = AudioKitFiles::makeTone(cms_toneFrequency, 1.0f, AlLoopbackDevice::cms_sampleRate, cms_toneAmplitude);
 		std::string data(tone.size() * 2, '\0');
@@ -56,7 +56,54 @@ namespace OpenAl11TestKit
 			data[index * 2] = static_cast<char>(value & 0xff);
 			data[index * 2 + 1] = static_cast<char>((value >> 8) & 0xff);
 		}
+		return data;
+	}
+
+	// The same in a canonical WAVE file.
+	inline std::string makeToneWave()
+	{
+		std::string const data = makeTonePcm();
 		return makeWave(1, AlLoopbackDevice::cms_sampleRate, 16, data, static_cast<uint32>(data.size()));
+	}
+
+	// WAVE files written chunk by chunk, as tools other than the canonical layout write them.
+	namespace WaveChunks
+	{
+		inline std::string little(uint32 const value, int const size)
+		{
+			std::string bytes(static_cast<size_t>(size), '\0');
+			for (int index = 0; index < size; ++index)
+				bytes[static_cast<size_t>(index)] = static_cast<char>((value >> (8 * index)) & 0xff);
+			return bytes;
+		}
+
+		// Its id, the size it claims (its body's unless given) and its body, padded to an even size.
+		inline std::string chunk(char const * const id, std::string const & body, int64 const claimed = -1)
+		{
+			std::string bytes = std::string(id, 4) + little(static_cast<uint32>(claimed < 0 ? static_cast<int64>(body.size()) : claimed), 4) + body;
+			if (body.size() % 2 != 0)
+				bytes += '\0';
+			return bytes;
+		}
+
+		inline std::string riff(std::string const & chunks)
+		{
+			return "RIFF" + little(static_cast<uint32>(4 + chunks.size()), 4) + "WAVE" + chunks;
+		}
+
+		// The 16 bytes every format chunk begins with.
+		inline std::string format(uint32 const formatTag, int const channels, int const sampleRate, int const bitsPerSample)
+		{
+			int const blockAlign = channels * bitsPerSample / 8;
+			return little(formatTag, 2) + little(static_cast<uint32>(channels), 2) + little(static_cast<uint32>(sampleRate), 4) + little(static_cast<uint32>(sampleRate * blockAlign), 4) + little(static_cast<uint32>(blockAlign), 2) + little(static_cast<uint32>(bitsPerSample), 2);
+		}
+
+		// WAVE_FORMAT_EXTENSIBLE whose subformat GUID begins with that format tag (1 PCM, 3 float).
+		inline std::string extensibleFormat(uint32 const subformat, int const channels, int const sampleRate, int const bitsPerSample)
+		{
+			std::string const guidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+			return format(0xfffe, channels, sampleRate, bitsPerSample) + little(22, 2) + little(static_cast<uint32>(bitsPerSample), 2) + little(channels == 2 ? 3 : 4, 4) + little(subformat, 2) + guidTail;
+		}
 	}
 
 	// The facade over OpenAl11 on a loopback device.

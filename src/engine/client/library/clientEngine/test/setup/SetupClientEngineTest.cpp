@@ -422,11 +422,33 @@ TEST_F(SetupClientEngineTest, withASoundDeviceTheOpenAlBackEndPlaysThroughIt)
 	ASSERT_NE(openAl, nullptr);
 	EXPECT_EQ(OpenAl11::getInstance(), openAl);
 	EXPECT_NE(AlLoopbackDevice::getLastOpened(), nullptr);
+	EXPECT_TRUE(AlLoopbackDevice::isOpen(AlLoopbackDevice::getLastOpened()));
 	for (std::string const & information : m_errors.informations())
 		EXPECT_EQ(information.find("null audio back end"), std::string::npos) << information;
 	SetupSharedEngine::remove();
 	EXPECT_EQ(OpenAl11::getInstance(), nullptr);
+	EXPECT_FALSE(AlLoopbackDevice::isOpen(AlLoopbackDevice::getLastOpened()));
 	SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
+}
+
+// A device that opens but gives no context is no device: it is closed, one line says so and
+// the null back end plays.
+TEST_F(SetupClientEngineTest, aSoundDeviceThatGivesNoContextIsClosedAndTheNullBackEndPlays)
+{
+	SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openWithoutContext);
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	EXPECT_NE(dynamic_cast<NullAudio *>(Audio::getImplementation()), nullptr);
+	EXPECT_EQ(OpenAl11::getInstance(), nullptr);
+	ASSERT_NE(AlLoopbackDevice::getLastOpened(), nullptr);
+	EXPECT_FALSE(AlLoopbackDevice::isOpen(AlLoopbackDevice::getLastOpened()));
+	size_t lines = 0;
+	for (std::string const & information : m_errors.informations())
+		lines += information.find("the null audio back end plays") != std::string::npos ? 1 : 0;
+	EXPECT_EQ(lines, 1u);
+	EXPECT_TRUE(m_errors.hasInformationContaining("no sound device: the sound device gives no context"));
+	SetupSharedEngine::remove();
+	EXPECT_FALSE(Audio::getImplementation());
 }
 
 // The one-shots go after the main loop and before the sound templates and samples they play,

@@ -124,18 +124,35 @@ TEST(MessageContainer, aCountThatJustFitsIsRead)
 	EXPECT_FALSE(reader.hasFailed());
 }
 
-TEST(MessageContainer, anEntryThePayloadEndsInsideIsKeptEmptyAndNoFurtherOneIsMade)
+TEST(MessageContainer, anEntryThePayloadEndsInsideIsNotMadeAndItsReadWarnsAlone)
 {
-	ScopedThrowingErrorHandler errors;
-	// Three strings promised; the second claims more bytes than are left.
-	std::string const bytes = WireBuilder().u16(3).str("ok").u16(40).u16(0).u16(0).bytes();
-	MessageReader reader("short", bytes.data(), bytes.size());
-	std::vector<std::string> texts;
-	MessageContainer::readList(reader, texts);
-	EXPECT_EQ(texts, (std::vector<std::string>{"ok", ""}));
-	EXPECT_TRUE(reader.hasFailed());
-	EXPECT_EQ(errors.warnings().size(), 2u);
-	EXPECT_TRUE(errors.hasWarningContaining("short: list count 3 ends with the payload after 2 entries"));
+	struct Case
+	{
+		char const * name;
+		std::string bytes;
+		std::vector<std::string> texts;
+		char const * warning;
+	};
+	Case const cases[] =
+	{
+		// Three strings promised; the second claims more bytes than are left.
+		{"a length past the end", WireBuilder().u16(3).str("ok").u16(40).u16(0).u16(0).bytes(), {"ok"}, "read past end of message"},
+		// One byte left: too few for the next entry's length.
+		{"a byte after the first", WireBuilder().u16(3).str("ok").u8(7).bytes(), {"ok"}, "list count 3 ends with the payload after 1 entries"},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		ScopedThrowingErrorHandler errors;
+		MessageReader reader("short", row.bytes.data(), row.bytes.size());
+		std::vector<std::string> texts;
+		MessageContainer::readList(reader, texts);
+		EXPECT_EQ(texts, row.texts);
+		EXPECT_TRUE(reader.hasFailed());
+		ASSERT_EQ(errors.warnings().size(), 1u);
+		EXPECT_TRUE(errors.hasWarningContaining(row.warning)) << errors.warnings().front();
+		EXPECT_EQ(reader.getBytesRemaining(), 0u);
+	}
 }
 
 TEST(MessageContainer, aNameThatOccursTwiceKeepsTheValueReadLast)

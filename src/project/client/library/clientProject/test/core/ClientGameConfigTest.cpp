@@ -180,6 +180,32 @@ TEST_F(ClientGameConfigTest, theSameFileWrittenAsXmlReadsTheSame)
 	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
 }
 
+TEST_F(ClientGameConfigTest, aFileEndingAtTheLayoutsLastValueOrAnyAddedAfterItLoadsWithTheRestAtTheirDefaults)
+{
+	// Every value read first, so that a default can only come from the load that lacks it.
+	install();
+	expectEveryField(&Field::loaded, "loaded whole");
+	for (int const lastField : {cms_layoutLastField, cms_layoutLastField + 1, cms_lastField})
+		for (bool const xml : {false, true})
+		{
+			DataFileBuilder const file = makeSharedFile(makeFullLists(), "0088", {}, {}, {}, lastField);
+			m_kit.writeFile(cms_sharedName, xml ? file.toXml() : file.toIff());
+			runChain();
+			std::string const when = "in a file ending at value " + std::to_string(lastField) + (xml ? " as XML" : " as IFF");
+			for (Field const & field : getFields())
+			{
+				if (!field.answer)
+					continue;
+				EXPECT_EQ(field.answer(), field.number <= lastField ? field.loaded : field.initial) << "field " << field.number << " " << field.accessor << " " << when;
+			}
+			// The blocks after the chunk are read as ever.
+			EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(51), "Full") << when;
+			EXPECT_EQ(ClientGameConfig::getPromptText("ownKey"), "second own text") << when;
+			EXPECT_EQ(ClientGameConfig::getVirtualJoystickHiddenUiStates().size(), 2u) << when;
+		}
+	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
 TEST_F(ClientGameConfigTest, listsFollowTheFileAndASecondRunRebuildsThemRatherThanAddingToThem)
 {
 	install();
@@ -392,6 +418,7 @@ TEST(ClientGameConfigFuzzCorpus, write)
 		{"full-iff2", {full.toIff2(), makePlatformFile(1).toIff2(), email}},
 		{"empty-lists", {makeSharedFile(emptyLists).toIff(), makePlatformFile(1).toIff(), DataFileBuilder().form("EMAT").form("0001").end().end().toIff()}},
 		{"kit", {ClientGameKitFiles::makeConfigurationShared(), ClientGameKitFiles::makeConfigurationPlatform(), email}},
+		{"layout-values", {makeSharedFile(makeFullLists(), "0088", {}, {}, {}, cms_layoutLastField).toIff(), makePlatformFile(1).toIff(), email}},
 		{"unknown-versions", {makeSharedFile(emptyLists, "0087").toIff(), makePlatformFile(1, "0002").toIff(), DataFileBuilder().form("EMAT").form("0002").end().end().toIff()}},
 		{"cut-short", {full.toIff().substr(0, 400), makePlatformFile(1).toIff().substr(0, 20), email.substr(0, email.size() / 2)}},
 	};

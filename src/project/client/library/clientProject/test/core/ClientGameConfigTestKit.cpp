@@ -231,12 +231,14 @@ namespace ClientGameConfigTestKit
 		return lists;
 	}
 
-	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches, std::map<int, std::string> const & texts, std::map<int, PackedArgb> const & colors)
+	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches, std::map<int, std::string> const & texts, std::map<int, PackedArgb> const & colors, int const lastField)
 	{
 		DataFileBuilder tree;
 		tree.form("CLCF").form(version).chunk("DATA");
 		for (Field const & field : getFields())
 		{
+			if (field.number > lastField)
+				break;
 			auto const replaced = switches.find(field.number);
 			auto const replacedText = texts.find(field.number);
 			auto const replacedColor = colors.find(field.number);

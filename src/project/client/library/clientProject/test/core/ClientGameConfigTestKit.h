@@ -14,7 +14,7 @@
 #include <vector>
 
 // The client game configuration's files written by hand from their layout, for the tests of
-// this folder: the shared file's 138 values as one table of field, accessor and value, the
+// this folder: the shared file's 139 values as one table of field, accessor and value, the
 // five lists after them, and the platform file.
 namespace ClientGameConfigTestKit
 {
@@ -83,8 +83,14 @@ namespace ClientGameConfigTestKit
 
 	// Every list filled, with the edge cases the tests look at.
 	Lists makeFullLists();
-	// Switches, texts and colours given replace the table's value of their field.
-	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version = "0088", std::map<int, int8> const & switches = {}, std::map<int, std::string> const & texts = {}, std::map<int, PackedArgb> const & colors = {});
+	// The layout's last value; the personal list's description and the mission waiting timer
+	// came after it, and a file may end before either.
+	int const cms_layoutLastField = 137;
+	int const cms_lastField = 139;
+
+	// Switches, texts and colours given replace the table's value of their field; the DATA
+	// chunk ends with the value numbered lastField.
+	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version = "0088", std::map<int, int8> const & switches = {}, std::map<int, std::string> const & texts = {}, std::map<int, PackedArgb> const & colors = {}, int lastField = cms_lastField);
 	DataFileBuilder makePlatformFile(int8 joystick, std::string const & version = "0001");
 }
 

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 
 using namespace SessionTestKitNamespace;
@@ -397,6 +398,19 @@ TEST_F(SessionFixture, accountFlags)
 	ASSERT_TRUE(player);
 	model.setPlatinumTotals(10, 25);
 	EXPECT_EQ(GetPlatinumAvailableQuery::ask(*player, 1234), -15);
+	// Totals further apart than the answer holds are held at its ends, never wrapped.
+	struct PlatinumRow
+	{
+		uint32 received;
+		uint32 spent;
+		int32 answer;
+	};
+	for (PlatinumRow const & row : {PlatinumRow{0x80000064u, 0u, std::numeric_limits<int32>::max()}, PlatinumRow{0xFFFFFFFFu, 0u, std::numeric_limits<int32>::max()},
+			 PlatinumRow{0x7FFFFFFFu, 0u, std::numeric_limits<int32>::max()}, PlatinumRow{0u, 0xFFFFFFFFu, std::numeric_limits<int32>::min()}, PlatinumRow{0xFFFFFFFFu, 0xFFFFFF00u, 255}})
+	{
+		model.setPlatinumTotals(row.received, row.spent);
+		EXPECT_EQ(GetPlatinumAvailableQuery::ask(*player, 1234), row.answer) << row.received << " " << row.spent;
+	}
 	model.setAccountFlags({admin});
 	EXPECT_TRUE(HasAdminAccessQuery::ask(*player, false));
 }

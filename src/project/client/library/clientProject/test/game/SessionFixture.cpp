@@ -9,6 +9,7 @@
 
 #include "clientTestSupport/UiPageTestKit.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 
 #include "shared/store/VendorList.h"
@@ -46,6 +47,9 @@ void SessionFixture::SetUp()
 	UiPageTestKit::closePage(blank);
 	for (char const * const page : {ClientGameKitFiles::cms_lobbyMainPageName, ClientGameKitFiles::cms_lobbyGamePageName, ClientGameKitFiles::cms_lobbyHostPageName, ClientGameKitFiles::cms_lobbyJoinPageName, ClientGameKitFiles::cms_storyPageName})
 		m_data.writeFile(page, blank.toXml());
+	// Nor the kit's tap-to-move effect, whose kind a session's tests do not install: their
+	// world view goes without its marker.
+	m_data.removeFile(SampleKitFiles::cms_tapMoveEffectName);
 	m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
 	// Zone setups fetch the dungeon's template and heads-up page and the tip's icon.
 	UiPageList::install();

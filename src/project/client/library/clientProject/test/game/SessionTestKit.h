@@ -3,7 +3,7 @@
 
 // A session model over a data kit of object templates whose properties stand for the client
 // properties the model looks for (but the player property, which is the real one), the zone
-// handlers (and stand-ins for those not built yet), and fakes of the model's collaborators. Shared by the tests, the benchmark and
+// handlers, and fakes of the model's collaborators. Shared by the tests, the benchmark and
 // the fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
@@ -340,7 +340,7 @@ namespace SessionTestKitNamespace
 		return count;
 	}
 
-	// Answers "GetAbilityEffectsQuery" on one object, as its ability effect property will: one
+	// Answers "GetAbilityEffectsQuery" on one object, as its ability effect property does: one
 	// effect of each category listed.
 	class HeldEffectCategories
 	{
@@ -378,7 +378,7 @@ namespace SessionTestKitNamespace
 	};
 
 	// ------------------------------------------------------------------
-	// Stand-ins for the zone handlers not built yet.
+	// Handlers of the tests' own, in place of a zone handler.
 
 	inline MessageValidatorTrue & getKitValidator()
 	{
@@ -386,8 +386,7 @@ namespace SessionTestKitNamespace
 		return validator;
 	}
 
-	// Reads its message and hands it to a function that fires the owner's event, as the zone
-	// handlers of the friend lists will.
+	// Reads its message and hands it to a function that fires the owner's event.
 	template <typename Message>
 	class FiringStandInHandler : public MessageHandler
 	{
@@ -422,7 +421,7 @@ namespace SessionTestKitNamespace
 
 	// ------------------------------------------------------------------
 
-	// The model with the fields the zone setup and the account handlers will set.
+	// The model with the setters of the fields the zone setup and the account handlers set.
 	class TestDynamicData : public DynamicData
 	{
 	public:

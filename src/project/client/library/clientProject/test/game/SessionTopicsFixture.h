@@ -11,8 +11,8 @@
 
 namespace SessionTestKitNamespace
 {
-	// The initialised session with chat and tell templates, the referral templates, the topic
-	// stand-in handlers and the account fakes. The player is object 9 ("object/avatar.obt").
+	// The initialised session with chat and tell templates, the referral templates, the tests'
+	// own account-data handler and the account fakes. The player is object 9 ("object/avatar.obt").
 	class SessionTopicsFixture : public InitializedSessionFixture
 	{
 	protected:

@@ -1,9 +1,9 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// A stand-in for the zone handler of the account data (the session test kit installs the
-// handlers that are built), and fakes of the account's collaborators. Shared
-// by the session tests and the session fuzz target.
+// A handler of the tests' own for the account data, which fires its event on the session alone
+// (the zone's handler also tells the notifications), and fakes of the account's collaborators.
+// Shared by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 

@@ -1,6 +1,6 @@
 // The four kinds of the account and the items through the running manager: the platinum that
-// arrived, the trial account's registration reminder and its display day, a purchased effect's
-// expiry and a rare item received.
+// arrived (a balance past the query's range no rise), the trial account's registration
+// reminder and its display day, a purchased effect's expiry and a rare item received.
 #include "GameNotificationControllersTestKit.h"
 
 #include "shared/gameNotification/controller/PlatinumChangedGameNotificationController.h"
@@ -210,6 +210,22 @@ TEST_F(AccountItemGameNotificationControllersTest, platinumBeyondThirtyTwoBitsCo
 	accountData(4294967295u, 4294967295u);
 	accountData(4294967295u, 100u);
 	EXPECT_EQ(liveTexts(), std::vector<std::string>{"2147483647 platinum"});
+}
+
+TEST_F(AccountItemGameNotificationControllersTest, aBalancePastTheAnswersRangeIsNoRise)
+{
+	// 2^31 + 100 received, nothing spent, the balance answered as the session answers it.
+	uint32 const received = 0x80000064u;
+	m_answers->platinum = GetPlatinumAvailableQuery::balance(received, 0u);
+	start();
+	// The first account data after activation carries the same totals: nothing arrived.
+	accountData(received, 0u);
+	EXPECT_EQ(takeLog(), std::vector<std::string>());
+	EXPECT_EQ(liveTexts(), std::vector<std::string>());
+	// Spending brings the balance to 100; 50 more arrive.
+	accountData(received, 0x80000000u);
+	accountData(received + 50u, 0x80000000u);
+	EXPECT_EQ(liveTexts(), std::vector<std::string>{"50 platinum"});
 }
 
 TEST_F(AccountItemGameNotificationControllersTest, theTrialReminderComesBackAfterItsDelayInThirtyDayMonths)

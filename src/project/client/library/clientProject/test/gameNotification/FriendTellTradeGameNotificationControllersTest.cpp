@@ -175,6 +175,45 @@ TEST_F(FriendTellTradeGameNotificationControllersTest, theReplyOpensAPrefilledEn
 	EXPECT_EQ(takeLog(), (std::vector<std::string>{"deactivated {#12ab09}Rhea{#}: hello", "activated {#12ab09}Rhea{#}: later"}));
 }
 
+TEST_F(FriendTellTradeGameNotificationControllersTest, eachOpenReplyKnowsItsOwnPrefilledText)
+{
+	start();
+	tell("Ann", 0xff000000u, "hi");
+	std::shared_ptr<GameNotification> const fromAnn = lastActivated();
+	tell("Bob", 0xff000000u, "yo");
+	std::shared_ptr<GameNotification> const fromBob = lastActivated();
+	ASSERT_TRUE(fromAnn && fromBob && fromAnn != fromBob);
+
+	struct Row
+	{
+		char const * what;
+		char const * toAnn;
+		char const * toBob;
+		std::vector<std::string> sent;
+	};
+	Row const rows[] = {
+		{"both untouched", "/tell Ann ", "/tell Bob ", {}},
+		{"the first written, the second untouched", "/tell Ann hi", "/tell Bob ", {"ChatFromClient /tell Ann hi"}},
+		{"the first untouched, the second written", "/tell Ann ", "/tell Bob yo", {"ChatFromClient /tell Bob yo"}},
+	};
+	for (Row const & row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		m_sent.clear();
+		m_platform.calls.clear();
+		// Bob's reply opens while Ann's is still open: the platform takes it at once, as a
+		// platform with two fields would, and Ann's answer comes back after it opened.
+		fromAnn->executeAction();
+		ClientBridge::TextCallback const annReply = m_platform.activeTextCallback;
+		m_platform.textInputActive = false;
+		fromBob->executeAction();
+		ASSERT_EQ(m_platform.getTextRequests().size(), 2u);
+		annReply(row.toAnn);
+		m_platform.answerTextInput(row.toBob);
+		EXPECT_EQ(m_sent, row.sent);
+	}
+}
+
 TEST_F(FriendTellTradeGameNotificationControllersTest, aTradeRequestPostsOncePerRequesterUntilTheTradeBeginsIsCancelledOrTheRequesterGoes)
 {
 	std::shared_ptr<Object> const trader = std::make_shared<Object>();

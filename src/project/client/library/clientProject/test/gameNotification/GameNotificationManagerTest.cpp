@@ -3,7 +3,9 @@
 // server's notices and their limit, and the sounds.
 #include "GameNotificationTestKit.h"
 #include "GameNotificationFixture.h"
+#include "../core/ClientGameConfigTestKit.h"
 
+#include "shared/core/ClientGameConfig.h"
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/gameNotification/GameNotificationTemplate.h"
 
@@ -93,6 +95,17 @@ namespace GameNotificationManagerTestNamespace
 		std::unique_ptr<NoticeListener> m_listener;
 		std::shared_ptr<Object> const m_first = std::make_shared<Object>();
 		std::shared_ptr<Object> const m_second = std::make_shared<Object>();
+	};
+
+	// The same, over a client game configuration with the notifications switched off.
+	class GameNotificationManagerSwitchedOffTest : public GameNotificationManagerTest
+	{
+	protected:
+		void SetUp() override
+		{
+			m_kit.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", {{9, 0}}).toIff());
+			GameNotificationManagerTest::SetUp();
+		}
 	};
 }
 
@@ -277,5 +290,23 @@ TEST_F(GameNotificationManagerTest, theHundredAndFirstServerNoticeEndsTheOldestF
 	EXPECT_EQ(live.back(), "Server 100");
 	// The one ended is gone for good.
 	GameNotificationDismissedEvent::fire(*m_context, notices.front());
+	EXPECT_TRUE(takeLog().empty());
+}
+
+TEST_F(GameNotificationManagerSwitchedOffTest, showsNothingAndMakesNoKindWhateverComes)
+{
+	ASSERT_FALSE(ClientGameConfig::getGameNotificationsEnabled());
+	changePlayer(m_first);
+	EXPECT_EQ(TestController::countLive(), 0u);
+	GameNotificationManager::setControllerEnabled(CrcString(cs_alphaName), true);
+	EXPECT_EQ(TestController::countLive(), 0u);
+	std::shared_ptr<GameNotification> const server = serverNotice("Server news");
+	GameNotificationManager::addNotification(server);
+	EXPECT_TRUE(liveTexts().empty());
+	GameNotificationDismissedEvent::fire(*m_context, server);
+	changePlayer(m_second);
+	GameNotificationManager::update(0.1f);
+	EXPECT_EQ(TestController::countLive(), 0u);
+	// Nothing was announced, so no view of the notices shows one.
 	EXPECT_TRUE(takeLog().empty());
 }

@@ -1,7 +1,7 @@
 // The client's scripted motion: "SMOT" bound to the client's template, whose property takes
-// its start transform, elapsed time and scale from baselines written by hand, keeps the
-// earlier value of a field that is not finite and leaves the object where it was when finite
-// values overflow the pose; the seeds of its fuzz target.
+// its start transform, elapsed time and scale from baselines written by hand, refuses a block
+// shorter than its fields, keeps the earlier value of a field that is not finite and leaves
+// the object where it was when finite values overflow the pose; the seeds of its fuzz target.
 #include "shared/motion/ClientScriptedMotionProperty.h"
 #include "shared/motion/ClientScriptedMotionPropertyTemplate.h"
 
@@ -186,6 +186,32 @@ TEST_F(ClientScriptedMotionPropertyTest, finiteBaselinesWhosePoseOverflowsLeaveT
 		m_object->alter(0.5f);
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().x, 1.5f);
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, 5.0f);
+		m_object->removeFromWorld();
+	}
+}
+
+TEST_F(ClientScriptedMotionPropertyTest, aBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	// Each cut leaves out a field or part of one: none of them may read as zero.
+	std::string const whole = baseline(0.0f, 0.0f, 5.0f, cms_quarterYaw, 1.0f, 3.0f);
+	for (size_t const length : {size_t(0), size_t(6), size_t(12), size_t(16), size_t(20), whole.size() - 1})
+	{
+		SCOPED_TRACE(length);
+		makeMover();
+		// From (1 0 2), 2 seconds in, scale 2: x is 1 + 2 * 2.5 after half a second.
+		ObjectBaselines::unpack(*m_object, baseline(1.0f, 0.0f, 2.0f, cms_identity, 2.0f, 2.0f));
+		m_object->alter(0.5f);
+		ASSERT_FLOAT_EQ(m_object->getPosition_w().x, 6.0f);
+		m_errors.clear();
+		EXPECT_TRUE(ObjectBaselines::unpack(*m_object, whole.substr(0, length)));
+		m_object->alter(0.5f);
+		ClientScriptedMotionProperty const & mover = dynamic_cast<ClientScriptedMotionProperty const &>(*m_object->getProperty(ClientScriptedMotionProperty::getClassPropertyId()));
+		EXPECT_EQ(mover.getTime(), 3.0f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().x, 7.0f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, 2.0f);
+		EXPECT_FLOAT_EQ(m_object->getObjectFrameK_w().z, 1.0f);
+		ASSERT_EQ(m_errors.warnings().size(), 1u);
+		EXPECT_NE(m_errors.warnings().front().find("read past end"), std::string::npos) << m_errors.warnings().front();
 		m_object->removeFromWorld();
 	}
 }

@@ -163,7 +163,7 @@ namespace SetupClientProjectTestNamespace
 		"AbilityEffectCategoryTable", "AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable",
 		"ItemRarityTable", "SubscriptionAccountFlagTable", "TitleTable", "AchievementDisplayCategoryTable", "AchievementTable",
 	};
-	// The game library's classes built so far; each table that is built joins this list.
+	// The game library's classes; every table of the two lists above is among them.
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
@@ -356,6 +356,25 @@ TEST_F(SetupClientProjectTest, wornEquipmentTakesTheInventoryTemplateAndBindsThe
 	ExitChain::run();
 	// The game library's exit entry, after the client's, found the tag bound to unbind.
 	EXPECT_FALSE(HideEquipmentSlotSubEffect::isInstalled());
+}
+
+TEST_F(SetupClientProjectTest, wornEquipmentComesBeforeTheGoalActionsAndScriptedMotionLastBeforeTheSessionFlags)
+{
+	installOverTheProjectileBuilder();
+	// Their exit entries, in the order of their installs; the exit chain takes them down in
+	// the reverse order. The bindings that keep the game library's names have none of their own.
+	std::vector<std::string> const expected = {
+		"ClientAiBehaviorProperty", "ClientAiBehaviorPropertyTemplate", "ConTable",
+		"ClientInventoryPropertyTemplate", "HideEquipmentSlotSubEffectTemplate", "HideEquipmentSlotSubEffectModifier", "HideEquipmentSlotSubEffect",
+		"GoToMissionGoalAction", "GoToNextCampaignMissionGoalAction", "MissingGoalAction", "QuickJoinDungeonGoalAction", "ReplayMissionGoalAction", "ShowStatusWindowGoalAction",
+		"ClientAiProperty", "ClientBarkPropertyTemplate", "ClientUsablePropertyTemplate", "ClientMotionPropertyTemplate", "ClientScriptedMotionPropertyTemplate",
+		"SessionPreferences",
+	};
+	std::vector<std::string> installed;
+	for (std::string const & name : ExitChain::getEntryNames())
+		if (std::find(expected.begin(), expected.end(), name) != expected.end())
+			installed.push_back(name);
+	EXPECT_EQ(installed, expected);
 }
 
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)

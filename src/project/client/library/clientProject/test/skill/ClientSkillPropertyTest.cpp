@@ -1,6 +1,6 @@
 // The client's skill property: the ranks and slots of the baselines (an unknown skill warned
-// about and the rest read in step), the points left (those granted at the level less the
-// ranks), the server's rank changes, level advances and respecs.
+// about and the rest read in step, a short block refused whole), the points left (those
+// granted at the level less the ranks), the server's rank changes, level advances and respecs.
 #include "../player/PlayerRecordsTestKit.h"
 
 #include "shared/game/PlayerSessionEvents.h"
@@ -100,6 +100,41 @@ TEST_F(PlayerRecordsFixture, skillBaselinesGiveRanksSlotsAndPointsAndSkipAnUnkno
 		EXPECT_EQ(skills.getNumberOfSkillPoints(), row.points);
 		// Whatever came after the block was still read in step: the next property's block.
 		EXPECT_NE(ClientMissionProgressProperty::find(character), nullptr);
+	}
+}
+
+TEST_F(PlayerRecordsFixture, aSkillBlockShorterThanItsFieldsChangesNothingWithOneWarning)
+{
+	struct Row
+	{
+		char const * what;
+		std::string block;
+		char const * warning;
+	};
+	// The payload ends inside the block: no mission or goal block follows.
+	Row const rows[] = {
+		{"a count of 255 over one entry", WireBuilder().u8(1).u8(255).u32(cs_fire).u8(2).bytes(), "does not fit"},
+		{"a rank entry cut inside", WireBuilder().u8(1).u8(1).u32(cs_fire).bytes(), "does not fit"},
+		{"the ranks whole, the slots cut after three", WireBuilder().u8(1).u8(1).u32(cs_fire).u8(1).u32(cs_ice).u32(0).u32(cs_fire).bytes(), "read past end"},
+		{"no count", WireBuilder().u8(1).bytes(), "read past end"},
+	};
+	uint32 id = 40;
+	for (Row const & row : rows)
+	{
+		SCOPED_TRACE(row.what);
+		HeroBaselines baselines;
+		baselines.player.level = 3;
+		baselines.skills = row.block;
+		baselines.missions.clear();
+		baselines.goals.clear();
+		std::vector<std::string> lines = heard([&] { createCharacter(id++, baselines); });
+		ASSERT_FALSE(lines.empty());
+		lines.erase(lines.begin());
+		ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+		EXPECT_NE(lines.front().find(row.warning), std::string::npos) << lines.front();
+		ClientSkillProperty const & skills = skillsOf(*m_model->getObjectById(id - 1));
+		EXPECT_EQ(ranksText(skills), "");
+		EXPECT_EQ(slotsText(skills), std::string(11, '|'));
 	}
 }
 

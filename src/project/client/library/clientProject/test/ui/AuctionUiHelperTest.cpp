@@ -16,7 +16,6 @@
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/ClientGameKitFiles.h"
-#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/StoreKitFiles.h"
 
 #include <limits>
@@ -636,14 +635,16 @@ TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAn
 
 // The kit's search page, opened by its menu button, shows the selected listing's icon: the
 // kit's sword names the kit's icon, whose image here shows that icon's file name; the helm
-// names none.
-TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIcon)
+// names none. An empty row shows no numbers, as it shows no name.
+TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIconAndNoNumbersInEmptyRows)
 {
 	char const * const kitSword = StoreKitFiles::cms_storefrontItems[2].fileName;
+	char const * const kitSwordIcon = StoreKitFiles::cms_storefrontItems[2].icon;
 	for (StarterDataKit::File const & file : StarterDataKit::getFiles())
 		if (std::string_view(file.fileName) == kitSword)
 			m_data.writeFile(file.fileName, file.contents());
-	m_data.writeFile(ImageKitFiles::cms_defaultIconName, iconFile(ImageKitFiles::cms_defaultIconName));
+	// The sword's own icon, as a picture of the test's.
+	m_data.writeFile(kitSwordIcon, iconFile(kitSwordIcon));
 	std::vector<int32_t> integers(13, 0);
 	integers[3] = cs_pageSize;
 	integers[GameSettings::DI_auctionSearchPageSize - 2] = cs_searchPageSize;
@@ -662,11 +663,16 @@ TEST_F(AuctionUiHelperTest, theKitSearchPageShowsTheSelectedListingsIcon)
 	ZoneFrame const answer = ZoneFrames::auctionSearchResponse(requests[0], listings);
 	serverSends(answer.wireName, answer.payload, [&] { return !flag(status, "status|auctionSearchPending"); });
 	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword");
+	for (std::string const control : {"ResultPrice_", "ResultLevel_"})
+	{
+		EXPECT_TRUE(status.getPage()->findControl(CrcString(control + "1"))->isVisible(status, std::string())) << control;
+		EXPECT_FALSE(status.getPage()->findControl(CrcString(control + "2"))->isVisible(status, std::string())) << control;
+	}
 
 	CrcString const icon("status|auctionSearchSelectedItemIcon");
 	tapControl(status, "Result_0");
 	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Sword");
-	EXPECT_EQ(labelOf(status.getImage(icon)), ImageKitFiles::cms_defaultIconName);
+	EXPECT_EQ(labelOf(status.getImage(icon)), kitSwordIcon);
 	tapControl(status, "Result_1");
 	EXPECT_EQ(text(status, "status|auctionSearchSelectedItemName"), "Helm 4");
 	EXPECT_FALSE(status.getImage(icon)) << "the helm names no icon";

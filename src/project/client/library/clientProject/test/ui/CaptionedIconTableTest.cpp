@@ -134,6 +134,24 @@ TEST_F(CaptionedIconTableTest, aSavedTableReadsBackEqualAndADownloadedFileIsRead
 	EXPECT_EQ(writer.getTree().toIff(), makeTable("0002", "community", cs_rows));
 }
 
+TEST_F(CaptionedIconTableTest, aDownloadedTableThatDoesNotReadIsAWarningAndKeepsTheEntries)
+{
+	m_kit.writeFile("captionedicontable/news/kept.cit", makeTable("0000", "", {{"old", "", "Old", "", ""}}));
+	std::shared_ptr<CaptionedIconTable> const table = CaptionedIconTableList::fetchModifiable(CrcString("captionedicontable/news/kept.cit"));
+	// A tag the XML reader ends the program on when the file is its own, and a table cut short.
+	std::string const longTag = "<?xml version=\"1.0\" standalone=\"yes\"?>\n<form tag=\"ROOT\"><form tag=\"CITB\">"
+		"<form tag=\"00000\"><chunk tag=\"DATA\"><string value=\"k\"/></chunk></form></form></form>\n";
+	std::string const cut = makeTable("0002", "news", cs_rows).substr(0, 40);
+	for (std::string const & bytes : {longTag, cut})
+	{
+		m_kit.writeFile("download/bad.cit", bytes);
+		EXPECT_FALSE(table->readFromFile(FileSystem::open("download/bad.cit")));
+		EXPECT_EQ(describe(*table), " [old||Old||]");
+	}
+	EXPECT_EQ(m_errors.countWarningsContaining("captionedicontable/news/kept.cit: a downloaded captioned icon table does not read: "), 2u);
+	EXPECT_EQ(m_errors.countWarningsContaining("Invalid string passed to ConvertTagToString(00000)."), 1u);
+}
+
 TEST_F(CaptionedIconTableTest, editingSortsTheEntriesByKeyText)
 {
 	m_kit.writeFile("captionedicontable/edit.cit", makeTable("0002", "", {{"b", "", "B", "", ""}, {"Z", "", "Upper", "", ""}, {"a", "", "A", "", ""}}));

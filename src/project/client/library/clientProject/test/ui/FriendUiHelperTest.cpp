@@ -425,6 +425,18 @@ TEST_F(FriendUiHelperTest, chatCommandsInvitationsAndTheListsCommandsReachTheSer
 	EXPECT_EQ(framesNamed(social), (std::vector<std::string>{"AddFriend:" + chatText("Bram"), "RemoveFromIgnoreList:" + chatText("Troll"), "RemoveFriend:" + idBytes(friendId(5)), "AddToIgnoreList:" + chatText("Bram")}));
 }
 
+TEST_F(FriendUiHelperTest, aChatCommandPastTheLongestLineIsCutAtAWholeCharacter)
+{
+	fillLists();
+	StatusWindow & status = openStatusPage(m_other, "inventory");
+	// 509 bytes, then a two-byte letter across the 510th byte: the cut backs off to its start.
+	std::string const command = "/" + std::string(508, 'a') + "\xC3\xA9";
+	send(status, "friend|FriendCommand:" + command + "_2");
+	// Two bytes short of the longest line, the letter is whole.
+	send(status, "friend|FriendCommand:" + command.substr(1) + "_2");
+	EXPECT_EQ(payloadsNamed("ChatFromClient"), (std::vector<std::string>{chatText(command.substr(0, 509)), chatText(command.substr(1))}));
+}
+
 TEST_F(FriendUiHelperTest, typedNamesAreNormalisedAndAnEmptyNameSendsNothing)
 {
 	fillLists();

@@ -1,8 +1,10 @@
+#include "../gameNotification/GameNotificationTestKit.h"
 #include "../window/PlayPopUpFixture.h"
 #include "../window/WindowTestKit.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/ui/OptionsUiHelper.h"
 
 #include "shared/audio/SoundTemplate.h"
@@ -175,4 +177,34 @@ TEST_F(OptionsUiHelperSessionTest, aCharacterOptionFlipsThroughThePlayerAndANoti
 	press(helper, "options|minimapOpacity", 0.2f);
 	EXPECT_FLOAT_EQ(GameWindow::getMinimapOpacity(), 0.2f);
 	EXPECT_NEAR(getFloat(helper, "options|minimapOpacity"), 51.0f / 255.0f, 1e-6f);
+}
+
+TEST_F(OptionsUiHelperSessionTest, aNotificationSwitchTakesItsKindFromTheManagerAndGivesItBack)
+{
+	using namespace GameNotificationTestKit;
+	// The manager over the two test kinds, as the game's set-up installs it; the session's new
+	// player brings the player's kinds.
+	GameNotificationControllerTable::install();
+	installTestKinds();
+	std::string const table = tableFile(bothKinds()).toIff();
+	GameNotificationControllerTable::load(*DataFileReadInterface::openFromMemory(GameNotificationControllerTable::cms_fileName, table.data(), static_cast<int32>(table.size())));
+	GameNotificationManager::install();
+	NoticeListener const listener(GameNotificationManager::getLocalEventContext());
+	makePlayer();
+	ASSERT_TRUE(TestController::find(cs_alphaName));
+	TestController::find(cs_alphaName)->post({{CrcString("%COUNT%"), CrcString("1")}});
+	takeLog();
+
+	OptionsUiHelper helper(nullptr, m_model);
+	std::string const label = std::string("options|notificationDisabled_") + cs_alphaName;
+	press(helper, label);
+	EXPECT_TRUE(getBoolean(helper, label));
+	EXPECT_EQ(takeLog(), (std::vector<std::string>{"deactivated Alpha 1", std::string(cs_alphaName) + " deactivate"}));
+	EXPECT_FALSE(TestController::find(cs_alphaName));
+	EXPECT_TRUE(TestController::find(cs_betaName));
+
+	press(helper, label);
+	EXPECT_FALSE(getBoolean(helper, label));
+	EXPECT_EQ(takeLog(), std::vector<std::string>{std::string(cs_alphaName) + " activate of 2"});
+	EXPECT_TRUE(TestController::find(cs_alphaName));
 }

@@ -623,3 +623,18 @@ TEST_F(VendorBrowsingTest, aPacksRepresentativeIsItsLastStatisticsEntryThroughTh
 	make("vendor/later.vnd");
 	EXPECT_EQ(text("status|vendorSelectedItemModifications"), modifications("item/low.itm"));
 }
+
+TEST_F(VendorBrowsingTest, withoutAVendorTheStorePagesTextsShowNothingNotTheirLabels)
+{
+	// The menu's Shop: the storefront page with no vendor named.
+	StatusWindow & status = openStorefront("");
+	EXPECT_FALSE(status.getVendorUiHelper().getVendor());
+	for (char const * const label : {"status|vendorCategoryName", "status|vendorCategoryName_0", "status|vendorCategoryPath", "status|vendorCategoryDescription", "status|vendorName_0", "status|vendorItemName_0",
+			 "status|vendorItemDescription_0", "status|vendorItemRequirements_0", "status|vendorSelectedItemName", "status|vendorSelectedItemDescription", "status|vendorSelectedItemDetailedDescription",
+			 "status|vendorSelectedItemRequirements", "status|vendorSelectedItemModifications"})
+		EXPECT_EQ(status.getString(CrcString(label)), "") << label;
+
+	// With a vendor, a category the category table lacks is still named by the label asked.
+	make("vendor/browse.vnd");
+	EXPECT_EQ(text("status|vendorCategoryName_0"), "status|vendorCategoryName_0");
+}

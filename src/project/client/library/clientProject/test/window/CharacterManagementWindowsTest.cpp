@@ -1,4 +1,5 @@
 #include "CharacterWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionCollaborators.h"
@@ -26,7 +27,7 @@ namespace CharacterManagementWindowsTestNamespace
 {
 	using namespace CharacterWindowsTestKit;
 
-	// Answers the player's character id, as the player's own property will.
+	// Answers the player's character id, as the player's own property does.
 	struct PlayerChanges
 	{
 		void on(std::shared_ptr<Object> const & player) { players.push_back(player != nullptr); }
@@ -282,6 +283,40 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 	EXPECT_EQ(fresh.getRequestState(), 0);
 }
 
+TEST_F(CharacterManagementTest, renamingAsksNoNameWithoutThePlatinumAndSendsTheSameNameOnlyWhenToldEvenIfUnchanged)
+{
+	// The selected character's rename costs 5 platinum; the account holds 4.
+	serverSends({ZoneFrames::characterList(3, idOf(0), {ZoneFrames::CharacterEntry{idOf(0), wireTypeId("object/avatar.obt"), "Ann", 10, 5}})},
+		[&] { return m_model->getSelectedCharacterRenameCost() == 5; });
+	sendPlayer();
+	SetNameEvent::fire(*m_model->getPlayer(), "Ann");
+	m_model->setPlatinumTotals(4, 0);
+	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_main");
+	EXPECT_EQ(window.getInteger(CrcString("playerRename|renameCost")), 5);
+	EXPECT_FALSE(window.getBoolean(CrcString("playerRename|canRename")));
+	for (char const * const command : {"playerRename|Rename", "playerRename|InputName"})
+		window.processUiEvent(CrcString(command), 0.0f);
+	EXPECT_TRUE(textRequests().empty());
+	EXPECT_FALSE(m_platform.textInputActive);
+
+	m_model->setPlatinumTotals(5, 0);
+	EXPECT_TRUE(window.getBoolean(CrcString("playerRename|canRename")));
+	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	EXPECT_EQ(textRequests(), (std::vector<std::string>{"requestTextInput(0,Ann," + ClientGameConfig::getEnterCharacterNameText() + ",13,true)"}));
+	// The current name typed again asks nothing of the server ...
+	m_platform.answerTextInput("ann");
+	EXPECT_EQ(window.getString(CrcString("playerRename|newName")), "Ann");
+	EXPECT_EQ(window.getRequestState(), 0);
+	EXPECT_TRUE(sent("RenameCharacter").empty());
+	// ... unless the page submits it as it is.
+	window.processUiEvent(CrcString("playerRename|SubmitNameEvenIfUnchanged"), 0.0f);
+	EXPECT_EQ(window.getRequestState(), 1);
+	std::vector<std::string> const renames = sent("RenameCharacter");
+	ASSERT_EQ(renames.size(), 1u);
+	EXPECT_EQ(renames[0].substr(0, UniqueId::cms_size), idOf(0));
+	EXPECT_NE(renames[0].find("Ann"), std::string::npos);
+}
+
 TEST_F(CharacterManagementTest, anInvalidNameNeverReachesTheServerAndIsReportedAsSuch)
 {
 	listCharacters(3, 1, 0);
@@ -377,4 +412,14 @@ TEST_F(CharacterManagementTest, customizationWithoutAChangeOrAPlayerAndItsRefusa
 	NotifyWindow const & notice = static_cast<NotifyWindow &>(*WindowManager::getTopWindow());
 	EXPECT_EQ(notice.getText(), "No.");
 	EXPECT_EQ(std::string(notice.getFollowUpWindow()->getName()), "RenameCharacterWindow");
+}
+
+TEST_F(CharacterManagementTest, theirHelpersAnswerTheirDomainsInTheirOrderTheWaitingPagesToo)
+{
+	using namespace HostedHelpersTestKit;
+	listCharacters(3, 1, 0);
+	sendPlayer();
+	expectHosted(openDeletion(), {wait()});
+	expectHosted(*new RenameCharacterWindow(staticData(), m_model, "lobby_main"), {playerRename(), systemMessage(), tutorial(), wait()});
+	expectHosted(*new CustomizeCharacterWindow(staticData(), m_model, "lobby_main"), {tutorial(), wait()});
 }

@@ -19,6 +19,7 @@
 #include "../core/ClientGameConfigTestKit.h"
 #include "../core/ProjectChainTestKit.h"
 #include "CreateCharacterWindowTestKit.h"
+#include "HostedHelpersTestKit.h"
 #include "WindowTestKit.h"
 
 #include "shared/appearance/HardpointMap.h"
@@ -476,4 +477,10 @@ TEST_F(CreateCharacterWindowTest, backWithNothingToReturnToOpensTheAccountWindow
 	window.processUiEvent(CrcString("charcreate|Back"), 1.0f);
 	frame();
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"AccountWindow"}));
+}
+
+TEST_F(CreateCharacterWindowTest, itsHelpersAnswerTheirDomainsInTheirOrderTheWaitingPagesToo)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(0), {systemMessage(), tutorial(), wait()});
 }

@@ -1,4 +1,5 @@
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "../game/DungeonTablesTestKit.h"
@@ -949,4 +950,10 @@ TEST_F(HudWindowTest, theDungeonTextColourIsTheZonesMapColourAsMarkup)
 	EXPECT_EQ(m_model->getDungeon()->getName(), CrcString("dungeon/hue.dng"));
 	ASSERT_TRUE(m_model->getDungeonTemplate());
 	EXPECT_EQ(m_hud->getString(label), "{#1234ab}");
+}
+
+TEST_F(HudWindowTest, itsHelpersAnswerTheirDomainsInTheirOrderTheWaitingPagesLast)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(*m_hud, {network(), actionPoint(), systemMessage(), inventory(), player(), gameNotification(), activeCharacter(), chat(), ad(), quest(), gameFlow(), purchasing(), tutorial(), campaign(), mission(), friends(), goal(), wait()});
 }

@@ -1,4 +1,5 @@
 #include "ShopWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
@@ -113,4 +114,9 @@ TEST_F(ItemPurchaseConfirmationWindowTest, itIsModalTapsKeysAndOtherEventsStopAt
 	EXPECT_EQ(send(window, WindowEvent::K_keyUp, 7), Window::A_consumed);
 	EXPECT_FALSE(window.isCloseRequested());
 	EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(ItemPurchaseConfirmationWindowTest, itHostsNoHelpers)
+{
+	HostedHelpersTestKit::expectHosted(open(), {});
 }

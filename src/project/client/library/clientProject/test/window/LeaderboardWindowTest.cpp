@@ -7,6 +7,7 @@
 #include "shared/window/StatusWindow.h"
 
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <string>
 #include <utility>
@@ -244,4 +245,9 @@ TEST_F(LeaderboardWindowTest, aTableWithoutBoardsShowsEmptyTextsAndAsksForNothin
 	EXPECT_EQ(text("leaderboard|name"), "Everyone");
 	frame();
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"LeaderboardWindow"}));
+}
+
+TEST_F(LeaderboardWindowTest, itsOneHelperAnswersTheSystemMessages)
+{
+	HostedHelpersTestKit::expectHosted(openLeaderboard(), {HostedHelpersTestKit::systemMessage()});
 }

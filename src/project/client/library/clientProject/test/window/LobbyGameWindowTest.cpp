@@ -6,6 +6,7 @@
 #include "testSupport/PlayerBaselines.h"
 
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <string>
 #include <vector>
@@ -96,4 +97,10 @@ TEST_F(LobbyGameWindowTest, onceThePlayerArrivesOutsideATutorialItLeavesForTheSt
 	frame();
 	frame();
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientGameServerWindow");
+}
+
+TEST_F(LobbyGameWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(*new LobbyGameWindow(nullptr, m_model), {systemMessage(), wait()});
 }

@@ -17,7 +17,13 @@
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiStateRegistry.h"
+#include "shared/cutscene/CutsceneHelper.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/core/CallChain.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/setup/SetupClientEngine.h"
 
+#include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/TestZoneServer.h"
 
@@ -27,6 +33,7 @@
 #include "../ui/UiSceneTestKit.h"
 #include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <algorithm>
 #include <string>
@@ -161,6 +168,18 @@ namespace LobbyHostWindowTestNamespace
 		std::shared_ptr<GameSettings> m_settings;
 		LobbyHostWindow * m_host = nullptr;
 		TestZoneServer m_zone{ConnectionTestSupportNamespace::getKeys()};
+	};
+
+	// The window drawn into a recording renderer, with the cutscenes installed.
+	class LobbyHostWindowDrawTest : public WorldViewSessionFixtureNamespace::RecordingGraphicsFixture<LobbyHostWindowTest>
+	{
+	protected:
+		void beforeModel() override
+		{
+			RecordingGraphicsFixture::beforeModel();
+			if (!CutsceneList::isInstalled())
+				SetupClientEngine::installCutscenes();
+		}
 	};
 }
 
@@ -447,4 +466,32 @@ TEST_F(LobbyHostWindowTest, aJoinedGameLeavesTheDungeonAndARefusalKeepsIt)
 			EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "ClientGameServerWindow");
 		}
 	}
+}
+
+TEST_F(LobbyHostWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(), {actionPoint(), ad(), dailyReward(), friends(), gameFlow(), gameNotification(), goal(), inventory(), options(), player(), purchasing(), systemMessage(), wait(), activeCharacter(), chat(),
+		again<GameFlowUiHelper>("GameFlow again"), tutorial(), campaign(), mission()});
+}
+
+TEST_F(LobbyHostWindowDrawTest, aCutsceneShownOverThePageIsDrawnUntilItHasRunItsLength)
+{
+	CutsceneFiles::Canvas canvas;
+	canvas.clearColor = 0xff204060u;
+	m_data.writeFile("cutscene/host.cut", CutsceneFiles::lasting(1.0f, canvas));
+	// The cutscenes' renderer comes with the chain's run.
+	if (!CutsceneHelper::getRenderer())
+		InitializeChain::run();
+	LobbyHostWindow & host = open();
+	host.showCutscene(CutsceneList::fetch(CrcString("cutscene/host.cut")));
+	auto const cutsceneClears = [&] {
+		m_renderer->clearCalls();
+		host.draw(Graphics::getRenderInterface());
+		std::vector<std::string> const clears = m_renderer->getCalls("clearViewport");
+		return std::count_if(clears.begin(), clears.end(), [](std::string const & call) { return call.find("ff204060") != std::string::npos; });
+	};
+	EXPECT_EQ(cutsceneClears(), 1);
+	host.alter(1.5f);
+	EXPECT_EQ(cutsceneClears(), 0);
 }

@@ -8,13 +8,24 @@
 #include "shared/message/DungeonMessages.h"
 
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/ui/scene/UiSceneTemplate.h"
+#include "shared/ui/scene/UiSceneTemplateList.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiPage.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "clientTestSupport/TestZoneServer.h"
 
 #include "../game/DungeonTablesTestKit.h"
+#include "../ui/UiSceneTestKit.h"
 #include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <algorithm>
 #include <string>
@@ -441,7 +452,23 @@ TEST_F(LobbyJoinWindowTest, everyFailureEndsAtItsNoticeAndItsFollowUp)
 		{"a refused join of a game it was opened for", makeGameId(0x41), [this](LobbyJoinWindow &) { GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(Crc::calculate("join_refused"), {})); }, "No room.", "LobbyMainWindow"},
 		{"a refused join from the list", UniqueId(), [this](LobbyJoinWindow &) { GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(Crc::calculate("join_refused"), {})); }, "No room.", "LobbyJoinWindow"},
 		{"the connection dropped while the list is requested", UniqueId(), dropped, "Connection lost.", "AccountWindow"},
+		{"the connection dropped while idle", UniqueId(), [this, dropped](LobbyJoinWindow & join) {
+			receive({makeGame("Alpha", "dungeon/crypt", 4, 0x41)});
+			ASSERT_EQ(join.getState(), LobbyJoinWindow::S_idle);
+			dropped(join);
+		}, "Connection lost.", "AccountWindow"},
 		{"the connection dropped while joining", makeGameId(0x41), dropped, "Connection lost.", "AccountWindow"},
+		// Last: the second zone server takes its one client here.
+		{"the connection dropped while logging in", makeGameId(0x41), [this](LobbyJoinWindow & join) {
+			size_t const linesBefore = connectingLines();
+			ConnectToZoneServiceEvent::fire(*m_session, {NetworkAddress(cg_loopbackIpv4, m_zone.getPort())});
+			ASSERT_TRUE(pumpUntil([&] { return connectingLines() > linesBefore; }, &step));
+			ASSERT_TRUE(m_zone.acceptClient(&step));
+			TestZoneServer::ZoneLogin login;
+			ASSERT_TRUE(m_zone.receiveZoneLogin(login, &step));
+			ASSERT_EQ(join.getState(), LobbyJoinWindow::S_loginSent);
+			m_zone.getPeer().close();
+		}, "Connection lost.", "AccountWindow"},
 	};
 	for (Case const & c : cases)
 	{
@@ -471,4 +498,42 @@ TEST_F(LobbyJoinWindowTest, aJoinAnswerAfterTheTransitionBeganIsIgnored)
 	GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0, {}));
 	step();
 	EXPECT_EQ(topName(), "LobbyGameWindow");
+}
+
+TEST_F(LobbyJoinWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(), {actionPoint(), ad(), chat(), gameFlow(), gameNotification(), options(), player(), purchasing(), systemMessage(), wait()});
+}
+
+TEST_F(LobbyJoinWindowTest, itsSceneIsTheSettingsJoinSceneNotTheLobbys)
+{
+	UiSceneTemplateList::install();
+	for (char const * const name : {"uiscene/join.ust", "uiscene/lobby.ust"})
+		m_data.writeFile(name, UiSceneTestKit::makeTemplate(UiSceneTestKit::Fields()));
+	// The join scene is the third name, the lobby's the fifth.
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, GameSettingsFile::Joystick(), "", "", "", {"", "", "uiscene/join.ust", "", "uiscene/lobby.ust"});
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+	LobbyJoinWindow & join = open();
+	ASSERT_TRUE(join.getScene().getSceneTemplate());
+	EXPECT_EQ(join.getScene().getSceneTemplate()->getName().getStdString(), "uiscene/join.ust");
+}
+
+TEST_F(LobbyJoinWindowTest, theKitsEmptyRowsShowNoNumbersAsTheyShowNoName)
+{
+	if (!UiControlFactory::isInstalled())
+		UiControlFactory::install();
+	ButtonUiControl::install();
+	TextUiControl::install();
+	m_data.writeFile(LobbyJoinWindow::cms_pageName, ClientGameKitFiles::makeLobbyJoinPage());
+	LobbyJoinWindow & join = open();
+	receive({makeGame("Alpha", "dungeon/crypt", 4, 0x41), makeGame("Beta", "dungeon/crypt", 6, 0x42)});
+	ASSERT_TRUE(join.getPage());
+	EXPECT_EQ(text("join|gameName_2"), "");
+	for (std::string const control : {"Level", "Population"})
+	{
+		EXPECT_TRUE(join.getPage()->findControl(CrcString(control + "1"))->isVisible(join, std::string())) << control;
+		EXPECT_FALSE(join.getPage()->findControl(CrcString(control + "2"))->isVisible(join, std::string())) << control;
+	}
 }

@@ -21,6 +21,7 @@
 #include "testSupport/WireBytes.h"
 
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <cstdint>
 #include <string>
@@ -81,7 +82,7 @@ namespace LobbyMainWindowTestNamespace
 		LobbyMainWindow * m_lobby = nullptr;
 	};
 
-	// A deal window that counts itself as the real one will.
+	// A deal window that counts itself as the real one does.
 	class LobbyTestDealWindow : public WindowTestKit::TestGameWindow
 	{
 	public:
@@ -381,4 +382,10 @@ TEST_F(LobbyMainWindowTest, oneAlertIsShownOverThePageAndOnlyItsOwnDismissalDrop
 	frame();
 	EXPECT_FALSE(lobby.getAlert());
 	EXPECT_EQ(AlertTable::getNextAlert(m_model->getAccountId(), m_player)->getTitle(), "Title second");
+}
+
+TEST_F(LobbyMainWindowTest, itsHelpersAnswerTheirDomainsInTheirOrderTheActionPointsFirst)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(openLobby(), {actionPoint(), ad(), chat(), gameFlow(), gameNotification(), nativeX(), options(), player(), purchasing(), systemMessage(), trialpay(), tutorial(), wait()});
 }

@@ -25,6 +25,7 @@
 
 #include "../game/DungeonTablesTestKit.h"
 #include "LobbyWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 #include "WorldViewSessionFixture.h"
 
 #include <algorithm>
@@ -459,4 +460,10 @@ TEST_F(MapWindowTest, theVerificationMailAsksTheServerOnceAndStatusPagesOpenWith
 	command("map|SwitchToStatusPage_inventory:a:b");
 	step();
 	EXPECT_EQ(topName(), "StatusWindow");
+}
+
+TEST_F(MapWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(), {systemMessage(), wait()});
 }

@@ -1,4 +1,5 @@
 #include "ShopWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/store/PurchaseRecord.h"
 
@@ -208,4 +209,10 @@ TEST_F(PlatinumPurchaseWindowTest, openingTwiceKeepsTheFirstAndTheWindowClosesOn
 	PlatinumPurchaseWindow & second = open();
 	m_model->getZoneConnection()->disconnect();
 	EXPECT_EQ(send(second, WindowEvent::K_update), Window::A_delete | Window::A_consumed);
+}
+
+TEST_F(PlatinumPurchaseWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(), {nativeX(), systemMessage(), trialpay()});
 }

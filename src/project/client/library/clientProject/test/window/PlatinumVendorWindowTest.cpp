@@ -1,4 +1,5 @@
 #include "ShopWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 
 #include "shared/core/GameInstanceInfo.h"
@@ -208,4 +209,10 @@ TEST_F(PlatinumVendorWindowTest, aSelectionOutsideTheListLeavesNoneAndClosingCan
 	EXPECT_FALSE(window.isTextInputActive());
 	EXPECT_FALSE(m_platform.textInputActive);
 	EXPECT_EQ(window.getString(CrcString("platinumVendor|password")), "<Password>");
+}
+
+TEST_F(PlatinumVendorWindowTest, itsHelpersAnswerTheirDomainsInTheirOrderTheActionPointsFirst)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(*new PlatinumVendorWindow(m_staticData, m_model, offer()), {actionPoint(), player(), systemMessage()});
 }

@@ -5,7 +5,17 @@
 #include "shared/message/DungeonMessages.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/GameSettings.h"
+#include "shared/utility/AssetLoader.h"
 
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+
+#include "clientTestSupport/GameSettingsFile.h"
+
+#include "HostedHelpersTestKit.h"
 #include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
 
@@ -56,6 +66,49 @@ namespace QuickJoinWindowTestNamespace
 	};
 
 	std::string const cs_quickJoinNullId(16, '\0');
+
+	// Notes the marks of the pages asked about, which stay hidden.
+	class QuickJoinPageMarks : public UiParameterInterfaceHelper
+	{
+	public:
+		bool getBoolean(CrcString const & label, bool & out) override
+		{
+			if (!label.getStdString().starts_with("quickJoinTest|"))
+				return false;
+			asked.push_back(label.getStdString());
+			out = false;
+			return true;
+		}
+
+		std::vector<std::string> asked;
+	};
+
+	// A page of the screen's size whose one control is shown by the mark.
+	std::string makeQuickJoinMarkedPage(char const * const mark)
+	{
+		DataFileBuilder page;
+		UiPageTestKit::openPage(page, 480, 320, "");
+		UiPageTestKit::emptyKindForm(page, "BNDC");
+		UiPageTestKit::openCommon(page, UiPageTestKit::Common("Mark").size(480, 320));
+		page.form("VEXP").chunk("LABL").str(mark).end().end();
+		UiPageTestKit::closeCommon(page);
+		UiPageTestKit::closePage(page);
+		return page.toXml();
+	}
+
+	// The window drawn into a recording renderer.
+	class QuickJoinWindowDrawTest : public WorldViewSessionFixtureNamespace::RecordingGraphicsFixture<QuickJoinWindowTest>
+	{
+	protected:
+		void beforeModel() override
+		{
+			RecordingGraphicsFixture::beforeModel();
+			// The pages' boundary controls.
+			if (!UiControlFactory::isInstalled())
+				UiControlFactory::install();
+			BoundaryUiControl::install();
+		}
+	};
 }
 
 using namespace QuickJoinWindowTestNamespace;
@@ -141,4 +194,36 @@ TEST_F(QuickJoinWindowTest, aLostConnectionShowsTheDisconnectNoticeThenTheSignIn
 	EXPECT_EQ(notice.getText(), "Connection lost.");
 	ASSERT_TRUE(notice.getFollowUpWindow());
 	EXPECT_STREQ(notice.getFollowUpWindow()->getName(), "AccountWindow");
+}
+
+TEST_F(QuickJoinWindowDrawTest, itShowsAndOffersInputToTheSettingsDefaultPageNotTheWaitingPage)
+{
+	m_data.writeFile("ui/quick_waiting.uip", makeQuickJoinMarkedPage("quickJoinTest|waitingPage"));
+	m_data.writeFile("ui/quick_default.uip", makeQuickJoinMarkedPage("quickJoinTest|defaultPage"));
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, GameSettingsFile::Joystick(), "ui/quick_waiting.uip", "", "ui/quick_default.uip");
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	AssetLoader loader;
+	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, loader);
+	while (loader.getNumberOfPendingRequests() > 0)
+		loader.processNextRequest();
+	ASSERT_NE(settings->getWaitingPage(), settings->getSecondUiPage());
+
+	QuickJoinWindow & window = *new QuickJoinWindow(settings, m_model, 3, "");
+	std::shared_ptr<QuickJoinPageMarks> const marks = std::make_shared<QuickJoinPageMarks>();
+	window.addHelper(marks);
+	WindowEvent touch;
+	touch.kind = WindowEvent::K_touchBegan;
+	touch.x = 240;
+	touch.y = 160;
+	window.handleEvent(touch);
+	EXPECT_EQ(marks->asked, std::vector<std::string>{"quickJoinTest|defaultPage"});
+	marks->asked.clear();
+	window.draw(Graphics::getRenderInterface());
+	EXPECT_EQ(marks->asked, std::vector<std::string>{"quickJoinTest|defaultPage"});
+}
+
+TEST_F(QuickJoinWindowTest, itsOneHelperAnswersTheWaitingPagesTip)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(3, ""), {wait()});
 }

@@ -1,4 +1,5 @@
 #include "PlayPopUpFixture.h"
+#include "HostedHelpersTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 
 #include "shared/window/RespawnWindow.h"
@@ -151,4 +152,11 @@ TEST_F(RespawnWindowTest, theDungeonsKindAndTheStoreAndOtherLabelsGoOn)
 	// Only the store's report that it was viewed went out.
 	for (WireFrame const & frame : received())
 		EXPECT_EQ(frame.type, wireTypeId("AccountFirstEvent"));
+}
+
+TEST_F(RespawnWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	RespawnWindow window(nullptr, m_model);
+	expectHosted(window, {gameFlow(), mission(), tutorial()});
 }

@@ -1,4 +1,5 @@
 #include "CharacterWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
@@ -178,33 +179,41 @@ TEST_F(SelectCharacterWindowTest, theCurrentCharacterChoosesItsRowAndPage)
 	EXPECT_EQ(integer(window, "characterIndex"), 2);
 }
 
-TEST_F(SelectCharacterWindowTest, choosingAnotherCharacterWaitsForTheServersNewPlayer)
+TEST_F(SelectCharacterWindowTest, choosingAnotherCharacterWaitsForTheServersNewPlayerThenPlaysItFromTheLobby)
 {
 	listCharacters(3, 2, 0);
 	sendPlayer();
 	SelectCharacterWindow & window = open();
-	ASSERT_TRUE(window.getScene().getFocusCopy());
-	std::shared_ptr<Object> const firstCopy = window.getScene().getFocusCopy();
-
-	// The current character: nothing is sent and nothing waits.
-	command(window, "SelectCharacter_0");
-	EXPECT_EQ(window.getRequestState(), 0);
-	EXPECT_TRUE(sent("SelectCharacter").empty());
-
 	command(window, "SelectCharacter_1");
 	EXPECT_EQ(window.getRequestState(), 1);
 	EXPECT_EQ(window.getSelectedIndex(), 1);
 	EXPECT_EQ(sent("SelectCharacter"), (std::vector<std::string>{idOf(1)}));
 
-	// The zone's answer: a new player, shown at once.
+	// The zone's answer: a new player, played from the lobby's main window, as after the
+	// first choice.
 	ASSERT_TRUE(m_zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::zoneSetup(0, cs_playerId + 1, ZoneFrames::makeId(0x91), false, 0, {}, 0, false)})));
 	ASSERT_TRUE(pumpUntil([&] { return m_model->getPlayer() == nullptr || m_model->getPlayer()->getNetworkId() != static_cast<int32>(cs_playerId); }, &frame));
 	EXPECT_EQ(window.getRequestState(), 1);
+	EXPECT_FALSE(window.isTransitioning());
 	ASSERT_TRUE(m_zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::createObject(cs_playerId + 1, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, std::string(12, '\0'))})));
-	ASSERT_TRUE(pumpUntil([&] { return window.getRequestState() == 0; }, &frame));
-	ASSERT_TRUE(window.getScene().getFocusCopy());
-	EXPECT_NE(window.getScene().getFocusCopy(), firstCopy);
-	EXPECT_EQ(WindowManager::getTopWindow(), &window);
+	// The selection goes with the frame that brought the player.
+	ASSERT_TRUE(pumpUntil([] { return std::string(WindowManager::getTopWindow()->getName()) == "LobbyMainWindow"; }, &frame));
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	LobbyMainWindow const & lobby = static_cast<LobbyMainWindow &>(*WindowManager::getTopWindow());
+	ASSERT_TRUE(lobby.getSession()->getPlayer());
+	EXPECT_EQ(lobby.getSession()->getPlayer()->getNetworkId(), static_cast<int32>(cs_playerId + 1));
+}
+
+TEST_F(SelectCharacterWindowTest, choosingTheCurrentCharacterPlaysItFromTheLobbyAtOnceWithoutARequest)
+{
+	listCharacters(3, 2, 0);
+	sendPlayer();
+	SelectCharacterWindow & window = open();
+	command(window, "SelectCharacter_0");
+	EXPECT_EQ(window.getRequestState(), 0);
+	EXPECT_TRUE(sent("SelectCharacter").empty());
+	EXPECT_TRUE(window.isTransitioning());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
 }
 
 TEST_F(SelectCharacterWindowTest, theBuyingRowOpensTheCharacterVendorOnlyWithAPlayer)
@@ -313,7 +322,7 @@ TEST_F(SelectCharacterWindowTest, aRenameNoticeReopensAFreshSelectionAndBackGoes
 	ASSERT_TRUE(next.isTransitioning());
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
 
-	// The lobby stand-in comes back to selection at the first page and row.
+	// The lobby comes back to selection at the first page and row.
 	static_cast<LobbyMainWindow &>(*WindowManager::getTopWindow()).processUiEvent(CrcString("lobby|SelectCharacter"), 0.0f);
 	SelectCharacterWindow const & again = static_cast<SelectCharacterWindow &>(*WindowManager::getTopWindow());
 	EXPECT_STREQ(again.getName(), "SelectCharacterWindow");
@@ -328,4 +337,12 @@ TEST_F(SelectCharacterWindowTest, aLostConnectionLeadsToTheSignInWithoutANotice)
 	m_zone.getPeer().close();
 	ASSERT_TRUE(pumpUntil([&] { return WindowManager::getTopWindow() && std::string(WindowManager::getTopWindow()->getName()) == "AccountWindow"; }, &frame));
 	EXPECT_FALSE(NotifyWindow::isOpen());
+}
+
+TEST_F(SelectCharacterWindowTest, itsHelpersAnswerTheirDomainsInTheirOrderTheWaitingPagesToo)
+{
+	using namespace HostedHelpersTestKit;
+	listCharacters(3, 2, 0);
+	sendPlayer();
+	expectHosted(open(), {player(), playerRename(), systemMessage(), wait()});
 }

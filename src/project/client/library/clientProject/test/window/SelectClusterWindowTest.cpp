@@ -1,6 +1,7 @@
 #include "../game/SessionFixture.h"
 #include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -351,5 +352,11 @@ TEST_F(SelectClusterFixture, aLostLoginConnectionShowsItsNoticeOverTheSignInWind
 	m_login->disconnect();
 	WindowManager::alter(0.01f);
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "NotifyWindow");
+}
+
+TEST_F(SelectClusterFixture, itsOneHelperAnswersTheWaitingPagesTip)
+{
+	setTable({});
+	HostedHelpersTestKit::expectHosted(open({}), {HostedHelpersTestKit::wait()});
 }
 }

@@ -1,4 +1,5 @@
 #include "ShopWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 
 #include "shared/inventory/Item.h"
@@ -93,4 +94,9 @@ TEST_F(SellConfirmationWindowTest, noAndYesWithoutAPlayerSendNothing)
 	frame();
 	EXPECT_TRUE(windowNames().empty());
 	EXPECT_TRUE(sent("ItemDestroyRequest").empty());
+}
+
+TEST_F(SellConfirmationWindowTest, itHostsNoHelpers)
+{
+	HostedHelpersTestKit::expectHosted(open(), {});
 }

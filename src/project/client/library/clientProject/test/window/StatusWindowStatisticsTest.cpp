@@ -78,7 +78,7 @@ namespace StatusWindowStatisticsTestNamespace
 	char const * const cs_sheetDerivation = "property/derivation/sheet.sdv";
 
 	// Answers the player's statistic queries and events as its statistic and ability effect
-	// properties will.
+	// properties do.
 	class SheetAnswers
 	{
 	public:

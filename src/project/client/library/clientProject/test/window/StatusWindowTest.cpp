@@ -7,6 +7,7 @@
 #include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "WindowTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -32,6 +33,7 @@
 #include "shared/ui/AccountRegisterUiHelper.h"
 #include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/ui/CommunityUiHelper.h"
@@ -122,7 +124,7 @@ namespace StatusWindowTestNamespace
 		return UniqueId::fromBytes(raw);
 	}
 
-	// A deal window that counts itself as the real one will.
+	// A deal window that counts itself as the real one does.
 	class StatusWindowTestDealWindow : public TestGameWindow
 	{
 	public:
@@ -380,6 +382,45 @@ TEST_F(StatusWindowFixture, aPendingRequestEndsOnlyWithItsOwnResponse)
 	window.onRenameResult(CrcString(), {});
 	EXPECT_TRUE(window.isIdle());
 	EXPECT_FALSE(window.isTransitioning());
+}
+
+TEST_F(StatusWindowFixture, theScreensRenameAsksNoNameWithoutThePlatinumAndSendsTheSameNameOnlyWhenToldEvenIfUnchanged)
+{
+	SessionTestKitNamespace::NameAnswers names;
+	names.name(*m_player, "Ann");
+	// Renaming the selected character costs 5 platinum; the account holds 4.
+	UniqueId const character = UniqueId::create();
+	ReceivedCharacterListEvent::fire(*m_session, 3, character, {CharacterListEntry(character, CrcString("object/avatar.obt"), "Ann", 10, 5)});
+	m_model->setPlatinumTotals(4, 0);
+	StatusWindow & window = open("menu");
+	drain();
+	received();
+	EXPECT_EQ(window.getInteger(CrcString("playerRename|renameCost")), 5);
+	EXPECT_FALSE(window.getBoolean(CrcString("playerRename|canRename")));
+	size_t const calls = m_platform.calls.size();
+	for (char const * const command : {"playerRename|Rename", "playerRename|InputName"})
+		window.processUiEvent(CrcString(command), 0.0f);
+	EXPECT_EQ(m_platform.calls.size(), calls);
+	EXPECT_FALSE(window.isTextEntryOpen());
+
+	m_model->setPlatinumTotals(9, 4);
+	EXPECT_TRUE(window.getBoolean(CrcString("playerRename|canRename")));
+	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	ASSERT_TRUE(window.isTextEntryOpen());
+	EXPECT_EQ(m_platform.calls.back(), "requestTextInput(0,Ann," + ClientGameConfig::getEnterCharacterNameText() + ",13,true)");
+	// The current name typed again asks nothing of the server ...
+	m_platform.answerTextInput("aNN");
+	EXPECT_FALSE(window.isTextEntryOpen());
+	EXPECT_TRUE(window.isIdle());
+	EXPECT_TRUE(received().empty());
+	// ... unless the page submits it as it is.
+	window.processUiEvent(CrcString("playerRename|SubmitNameEvenIfUnchanged"), 0.0f);
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_rename);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	RenameCharacterMessage const message = decode<RenameCharacterMessage>(sent[0]);
+	EXPECT_EQ(message.getCharacterId(), character);
+	EXPECT_EQ(message.getNewName(), "Ann");
 }
 
 TEST_F(StatusWindowFixture, aLostConnectionShowsDisconnectOverANewAccountWindow)
@@ -724,6 +765,13 @@ namespace StatusWindowTestNamespace
 	}
 }
 
+TEST_F(StatusWindowFixture, eachHelperAnswersALabelOfItsDomainThroughTheWindow)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open("menu"), {inventory(), stash(), trade(), auction(), vendor(), chat(), activeCharacter(), gameFlow(), tutorial(), abilityEffectDetails(), accountDetails(), accountModify(), accountRegister(), achievements(), actionPoint(), ad(), community(),
+		crafting(), customization(), dailyReward(), friends(), gameNotification(), guild(), itemSet(), nativeX(), network(), news(), options(), playerRename(), player(), purchasing(), quest(), regionalLocation(), skill(), systemMessage(), trialpay(), title(), goal(), wait()});
+}
+
 TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArguments)
 {
 	std::vector<std::pair<char const *, bool (*)(UiParameterInterfaceHelper const &)>> const order = {
@@ -765,6 +813,7 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		{"Trialpay", &isStatusWindowTestHelper<TrialpayUiHelper>},
 		{"Title", &isStatusWindowTestHelper<TitleUiHelper>},
 		{"Goal", &isStatusWindowTestHelper<GoalUiHelper>},
+		{"Wait", &isStatusWindowTestHelper<WaitUiHelper>},
 	};
 	struct Case
 	{

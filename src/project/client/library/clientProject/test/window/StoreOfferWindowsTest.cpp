@@ -1,4 +1,5 @@
 #include "ShopWindowsTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/PurchasePremiumCharacterWindow.h"
@@ -591,4 +592,12 @@ TEST_F(StoreOfferWindowsTest, aDealSwipeTurnsTheCharacterAlikeWhateverTouchStart
 		}
 		WindowManager::removeAllWindows();
 	}
+}
+
+TEST_F(StoreOfferWindowsTest, theirHelpersAnswerTheirDomainsInTheirOrderTheDealsWaitingPageToo)
+{
+	using namespace HostedHelpersTestKit;
+	sendPlayer();
+	expectHosted(*new PurchasePremiumCharacterWindow(m_staticData, m_model, "lobby_main"), {player()});
+	expectHosted(*new DealOfTheDayWindow(m_staticData, m_model, true, "lobby_main"), {player(), systemMessage(), wait()});
 }

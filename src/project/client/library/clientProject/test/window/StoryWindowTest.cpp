@@ -16,6 +16,7 @@
 
 #include "../game/DungeonTablesTestKit.h"
 #include "WorldViewSessionFixture.h"
+#include "HostedHelpersTestKit.h"
 
 #include <string>
 #include <vector>
@@ -187,4 +188,10 @@ TEST_F(StoryWindowTest, withoutACutsceneTheIntroEffectPlaysOnThePlayerOnceTheSto
 	frame();
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"ClientGameServerWindow"}));
 	EXPECT_EQ(introEffects(), 1u);
+}
+
+TEST_F(StoryWindowTest, itsHelpersAnswerTheSystemMessagesAndTheDefaultPagesTip)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(enter("dungeon/told.dng"), {systemMessage(), wait()});
 }

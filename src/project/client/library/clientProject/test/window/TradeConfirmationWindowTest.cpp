@@ -1,6 +1,7 @@
 // The trade's final confirmation over the helpers' test session: its two sides built once
 // from the offers, paging, selection, the "/tell" entry to the partner and its closing.
 #include "../ui/StatusPagesTestKit.h"
+#include "HostedHelpersTestKit.h"
 
 #include "shared/window/TradeConfirmationWindow.h"
 
@@ -153,5 +154,11 @@ TEST_F(TradeConfirmationWindowTest, aCancelClosesItOnlyForThePartnerOrWithEmptyO
 	TradeCancelEvent::get().fire(*m_session, cs_otherId);
 	frame();
 	EXPECT_NE(WindowManager::getTopWindow(), &window);
+}
+
+TEST_F(TradeConfirmationWindowTest, itsHelpersAnswerTheirDomainsInTheirOrder)
+{
+	using namespace HostedHelpersTestKit;
+	expectHosted(open(swords(1), swords(1)), {chat(), systemMessage()});
 }
 }

@@ -686,7 +686,7 @@ TEST_F(WindowCommandFixture, aLostConnectionWinsOverAPendingRequestWhichStays)
 	EXPECT_EQ(m_model->getStatusWindowPage(), "lobby_main");
 }
 
-TEST_F(WindowCommandFixture, theInGameStandInsServeTheRequestsOnTheirUpdate)
+TEST_F(WindowCommandFixture, theLobbyServesAPendingStatusPageRequestOnItsUpdate)
 {
 	WindowManager::removeAllWindows();
 	new LobbyMainWindow(m_settings, session());

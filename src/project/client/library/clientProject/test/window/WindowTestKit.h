@@ -34,6 +34,7 @@
 #include "clientTestSupport/RecordingBridgeImplementation.h"
 #include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestDataKit.h"
@@ -116,6 +117,9 @@ namespace WindowTestKit
 		void start(std::string const & configuration)
 		{
 			QuestTestKit::writePlainQuestObjects(m_kit);
+			// The kit's tap-to-move effect is left out: the windows' tests install no client
+			// effects, and a world view goes without its marker.
+			m_kit.removeFile(SampleKitFiles::cms_tapMoveEffectName);
 			m_kit.installEngine(SetupSharedEngine::Data(), configuration);
 			Os::setScreenSize(cms_screenWidth, cms_screenHeight);
 			Os::setScreenDpi(96.0f);

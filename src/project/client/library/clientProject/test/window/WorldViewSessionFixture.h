@@ -288,6 +288,29 @@ namespace WorldViewSessionFixtureNamespace
 		std::shared_ptr<Object> m_player;
 		ClientGameServerWindow * m_window = nullptr;
 	};
+
+	// A fixture of the family whose windows draw into a recording renderer, started before the
+	// session model is made and stopped once the windows are gone.
+	template <typename Fixture>
+	class RecordingGraphicsFixture : public Fixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			startRecordingGraphics(m_renderer);
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			stopRecordingGraphics();
+			Fixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+		}
+
+		std::unique_ptr<RecordingRenderer> m_renderer;
+	};
 }
 
 #endif

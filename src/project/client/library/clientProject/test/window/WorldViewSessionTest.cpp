@@ -421,24 +421,8 @@ TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
 namespace WorldViewSessionTestNamespace
 {
 	// The session's real graphics world and game camera over a recording renderer.
-	class WorldViewDrawingFixture : public WorldViewSessionFixture
+	class WorldViewDrawingFixture : public RecordingGraphicsFixture<WorldViewSessionFixture>
 	{
-	protected:
-		void beforeModel() override
-		{
-			startRecordingGraphics(m_renderer);
-		}
-
-		void TearDown() override
-		{
-			WindowManager::removeAllWindows();
-			stopRecordingGraphics();
-			WorldViewSessionFixture::TearDown();
-			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-		}
-
-		std::unique_ptr<RecordingRenderer> m_renderer;
 	};
 
 	// The draw events each object heard, in the order they came.

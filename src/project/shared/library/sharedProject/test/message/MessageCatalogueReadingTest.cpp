@@ -113,7 +113,7 @@ TEST(MessageCatalogueReading, anOversizedCharacterCountKeepsTheEntrySentBuildsNo
 	EXPECT_TRUE(reader.hasFailed());
 }
 
-TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentMakesNoOtherAndFailsTheReader)
+TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheWholeEntriesSentMakesNoOtherAndFailsTheReader)
 {
 	UniqueId const id(std::string("00112233-4455-6677-8899-aabbccddeeff"));
 	auto const withCount = [](std::string bytes, size_t const offset, uint32 const count, size_t const width) {
@@ -125,6 +125,7 @@ TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentMakes
 	std::string const member = pack(GuildRosterSegmentMessage(id, {GuildMember(id, "Cy", 2, 9, GuildRank::cms_noRank, true, GameInstanceInfo())}));
 	std::string const rows = pack(LeaderboardResponseMessage(1, 0, {{"Ann", "5"}, {"Bob", "7"}}));
 	std::string const oneCharacter = pack(CharacterListMessage(-1, id, {CharacterListEntry(id, CrcString(), "Zed", 12, 0)}));
+	std::string const longNamed = pack(CharacterListMessage(-1, id, {CharacterListEntry(id, CrcString(), std::string(20, 'n'), 12, 0)}));
 	struct Case
 	{
 		char const * name;
@@ -138,11 +139,15 @@ TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentMakes
 		// reader has failed though the payload ends on an entry's boundary.
 		{"CharacterList", withCount(characters, 20, 4, 4), {"Ann", "Bo"}, true, "CharacterList: list count 4 ends with the payload after 2 entries"},
 		{"GuildRosterSegment", withCount(member, 16, 300, 2), {"Cy"}, true, "GuildRosterSegment: list count 300 ends with the payload after 1 entries"},
-		// The second name runs past the end (two of its three letters and the value missing):
-		// the entry is kept with its missing fields empty.
-		{"LeaderboardResponse", rows.substr(0, rows.size() - 5), {"Ann", ""}, true, "LeaderboardResponse: read past end of message"},
-		// The name of the one entry runs past the end: the entry is kept, its name empty.
-		{"CharacterList", oneCharacter.substr(0, oneCharacter.size() - 10), {""}, true, "CharacterList: read past end of message"},
+		// The second entry cut to one byte, too few for any entry: it is not made.
+		{"LeaderboardResponse", rows.substr(0, rows.size() - 5), {"Ann"}, true, "LeaderboardResponse: list count 2 ends with the payload after 1 entries"},
+		// The second name runs past the end (its last letter and the value missing): the entry
+		// is not made, and the read past the end is the one warning.
+		{"LeaderboardResponse", rows.substr(0, rows.size() - 3), {"Ann"}, true, "LeaderboardResponse: read past end of message"},
+		// The one entry cut short of its fewest bytes: not made.
+		{"CharacterList", oneCharacter.substr(0, oneCharacter.size() - 10), {}, true, "CharacterList: list count 1 ends with the payload after 0 entries"},
+		// Its name runs past the end: not made, nor its template looked up.
+		{"CharacterList", withCount(longNamed, 20, 0xFFFFFFFFu, 4).substr(0, longNamed.size() - 9), {}, true, "CharacterList: read past end of message"},
 	};
 	for (Case const & row : cases)
 	{
@@ -167,10 +172,14 @@ TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentMakes
 			LeaderboardResponseMessage const message(reader);
 			for (LeaderboardEntry const & entry : message.getEntries())
 				names.push_back(entry.characterName);
-			EXPECT_EQ(message.getEntries().back().value, "");
 		}
 		EXPECT_EQ(names, row.entries);
 		EXPECT_EQ(reader.hasFailed(), row.failed);
+		// One warning tells where the payload ended; beside it only the entries made look up
+		// their template (CRC 0 names none).
+		size_t const assetWarnings = errors.countWarningsContaining("Unable to determine asset name");
+		EXPECT_EQ(assetWarnings, std::string(row.name) == "CharacterList" ? names.size() : 0u);
+		EXPECT_EQ(errors.warnings().size() - assetWarnings, 1u) << ::testing::PrintToString(errors.warnings());
 		EXPECT_EQ(errors.countWarningsContaining(row.warning), 1u) << ::testing::PrintToString(errors.warnings());
 		// One report of the list's end at most: none where the count was reached.
 		EXPECT_EQ(errors.countWarningsContaining("list count"), std::string(row.warning).find("list count") != std::string::npos ? 1u : 0u);
@@ -197,8 +206,9 @@ TEST(MessageCatalogueReading, listsWhoseCountOutrunsTheirEntriesKeepWhatWasSentA
 		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 04 00 01 02 03", 3, true, 1},
 		// A byte list always ends on an entry's boundary.
 		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 FF FF 00 01 02 03 04 05 06 07 08 09", 10, true, 1},
-		// The one entry the payload ends inside is kept, its score zero.
-		{"ZoneStatus", "19 00 00 00 FF FF 00 00", 1, true, 2},
+		// Two bytes where a team's score takes six: no entry, and the player list that follows
+		// reads as empty without a further warning.
+		{"ZoneStatus", "19 00 00 00 FF FF 00 00", 0, true, 1},
 	};
 	for (Case const & row : cases)
 	{

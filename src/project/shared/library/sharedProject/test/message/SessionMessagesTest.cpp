@@ -119,11 +119,13 @@ TEST(SessionMessagesTest, offersCompareWithoutTheirTemplatesAndEmptinessIgnoresT
 	EXPECT_FALSE(b.isEmpty());
 }
 
-TEST(SessionMessagesTest, anOfferCountPastTheBytesKeepsTheIdThePayloadEndsInsideAndNoOther)
+TEST(SessionMessagesTest, anOfferCountPastTheBytesMakesNoIdOfBytesThatAreNotThere)
 {
 	ScopedThrowingErrorHandler const errors;
+	// Two bytes where an id takes sixteen.
 	TradeModifyMessage const message = readBack<TradeModifyMessage>(MessageTestBytes::parse("09 00 00 00 FF 7F 00 00"), true);
-	EXPECT_EQ(message.getOffer().getItemIds().size(), 1u);
+	EXPECT_TRUE(message.getOffer().getItemIds().empty());
+	EXPECT_EQ(errors.warnings().size(), 1u);
 }
 
 TEST(SessionMessagesTest, aSimpleMotionCarriesItsFacingPointAsTruncatedHalfFloats)
@@ -160,11 +162,13 @@ TEST(SessionMessagesTest, aComplexMotionWritesItsPathsCountAndReadsAnEmptyPath)
 	EXPECT_EQ(readBack<MotionComplexMessage>(large).getPath().size(), 0x8000u);
 }
 
-TEST(SessionMessagesTest, aComplexMotionCountPastTheBytesKeepsThePointThePayloadEndsInsideAndNoOther)
+TEST(SessionMessagesTest, aComplexMotionCountPastTheBytesMakesNoPointOfBytesThatAreNotThere)
 {
 	ScopedThrowingErrorHandler const errors;
+	// Two bytes where a point takes eight.
 	MotionComplexMessage const message = readBack<MotionComplexMessage>(MessageTestBytes::parse("07 00 00 00 FF FF 00 00"), true);
-	EXPECT_EQ(message.getPath().size(), 1u);
+	EXPECT_TRUE(message.getPath().empty());
+	EXPECT_EQ(errors.warnings().size(), 1u);
 }
 
 TEST(SessionMessagesTest, aTrackedEventAndACompletedQuestsRequestHaveTheirOwnLayouts)

@@ -43,8 +43,8 @@ namespace AndroidAudio3Namespace
 		return strncmp(fileName.getString(), prefix, strlen(prefix)) == 0;
 	}
 
-	// The file's size and, when it is an Ogg Vorbis stream, its length; false when it is
-	// missing (the file system warns) or not Ogg Vorbis.
+	// The file's size and, when it is an Ogg Vorbis stream, the length its headers declare
+	// (nothing is decoded); false when it is missing (the file system warns) or not Ogg Vorbis.
 	bool measureAndroidSample(CrcString const & fileName, int & memorySize, float & length)
 	{
 		std::shared_ptr<File> const file = FileSystem::open(fileName, true, true, true);
@@ -52,14 +52,20 @@ namespace AndroidAudio3Namespace
 			return false;
 		FileContents const contents = file->readEntireFileAndClose();
 		memorySize = contents.length;
-		OggVorbis::Decoded decoded;
-		if (!OggVorbis::decode(contents.data.get(), static_cast<size_t>(std::max(contents.length, 0)), decoded))
+		OggVorbis::Header header;
+		if (!OggVorbis::readHeader(contents.data.get(), static_cast<size_t>(std::max(contents.length, 0)), header))
 		{
 			WARNING(true, ("%s is not a valid vorbis file", fileName.getString()));
 			return false;
 		}
-		length = decoded.length;
+		length = header.length;
 		return true;
+	}
+
+	// In 64 bits: a listed size near 2^31 would wrap past the budget in 32.
+	bool fitsAndroidBudget(int64 const total, int const size, int const budget)
+	{
+		return total + static_cast<int64>(size) <= static_cast<int64>(budget);
 	}
 
 	char const * getAndroidTemplateName(Audio::InstanceData const & instance)
@@ -178,14 +184,14 @@ std::shared_ptr<Audio::SampleData> AndroidAudio3::createPooledSampleData(CrcStri
 	int const listedSize = getListedSize(fileName);
 	if (listedSize < 0)
 	{
-		if (ms_totalBatchedBytes + cms_batchBytes > cms_totalBytes)
+		if (!fitsAndroidBudget(ms_totalBatchedBytes, cms_batchBytes, cms_totalBytes))
 			return nullptr;
 		return appendBatch()->add(fileName, cms_batchBytes);
 	}
-	if (ms_totalBatchedBytes + listedSize > cms_totalBytes)
+	if (!fitsAndroidBudget(ms_totalBatchedBytes, listedSize, cms_totalBytes))
 		return nullptr;
 	for (std::shared_ptr<Batch> const & batch : m_batches)
-		if (batch->getTotal() + listedSize <= cms_batchBytes)
+		if (fitsAndroidBudget(batch->getTotal(), listedSize, cms_batchBytes))
 			return batch->add(fileName, listedSize);
 	return appendBatch()->add(fileName, listedSize);
 }

@@ -21,6 +21,7 @@
 namespace AudioNamespace
 {
 	char const * const cms_audioSection = "ClientEngine/Audio";
+	int const cms_defaultMaximumSampleBytes = 256 * 1024 * 1024;
 
 	bool ms_installed = false;
 	Audio::Implementation * ms_implementation = nullptr;
@@ -274,6 +275,12 @@ void Audio::setTrackFadeRate(float const fadeRate)
 float Audio::getTrackFadeRate()
 {
 	return ms_trackFadeRate;
+}
+
+int64 Audio::getMaximumSampleBytes()
+{
+	int const configured = ConfigFile::isInstalled() ? ConfigFile::getKeyInt(cms_audioSection, "maximumSampleBytes", cms_defaultMaximumSampleBytes) : cms_defaultMaximumSampleBytes;
+	return std::max(configured, 0);
 }
 
 namespace AudioNamespace

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_Audio_H
 #define INCLUDED_Audio_H
 
+#include "shared/core/Types.h"
+
 #include <memory>
 
 class AudioWorld;
@@ -86,6 +88,10 @@ public:
 	// Volume units per second of every track's fades (0.1 at start).
 	static void setTrackFadeRate(float fadeRate);
 	static float getTrackFadeRate();
+	// The most bytes a sample may take decoded: "maximumSampleBytes" of "ClientEngine/Audio"
+	// (256 MiB unless set, far above any sound the game ships), read at each load; a back end
+	// refuses a larger sample before it allocates any of it.
+	static int64 getMaximumSampleBytes();
 
 private:
 	static void enterInstance(InstanceData * instance, bool altered);

@@ -163,8 +163,8 @@ void SoundTemplate::addEntry(CrcString const & sampleName, std::shared_ptr<Sampl
 	entry.sample = sample;
 	entry.weight = weight;
 	m_totalWeight = 0.0f;
-	for (SampleEntry const & sample : m_samples)
-		m_totalWeight += sample.weight;
+	for (SampleEntry const & each : m_samples)
+		m_totalWeight += each.weight;
 	m_maximumSampleLength = std::max(m_maximumSampleLength, entry.sample->getLength());
 }
 

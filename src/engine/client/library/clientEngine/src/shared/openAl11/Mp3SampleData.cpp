@@ -102,21 +102,50 @@ std::shared_ptr<Audio::InstanceData> Mp3InstanceData::create(int const playConte
 		WARNING(true, ("Could not create MP3 player"));
 		return nullptr;
 	}
+	Names names;
+	if (!makeNames(names))
+	{
+		WARNING(true, ("Could not create MP3 player: OpenAL gives no source or buffers"));
+		return nullptr;
+	}
 	void * const block = ms_mp3InstancePool->allocate();
-	Mp3InstanceData * const instance = new (block) Mp3InstanceData(playContext, soundTemplate, std::move(file), std::move(decoder), startPaused);
+	Mp3InstanceData * const instance = new (block) Mp3InstanceData(playContext, soundTemplate, std::move(file), std::move(decoder), names, startPaused);
 	return std::shared_ptr<Audio::InstanceData>(instance, [block](Audio::InstanceData * const gone) {
 		gone->~InstanceData();
 		ms_mp3InstancePool->free(block);
 	});
 }
 
+// Both, or neither (what was made is deleted again): without them the player would queue on
+// source 0, which is no source.
+bool Mp3InstanceData::makeNames(Names & names)
+{
+	clearMp3AlError();
+	ALuint source = 0;
+	alGenSources(1, &source);
+	if (alGetError() != AL_NO_ERROR)
+		return false;
+	ALuint buffers[cms_numberOfBuffers] = {};
+	alGenBuffers(cms_numberOfBuffers, buffers);
+	if (alGetError() != AL_NO_ERROR)
+	{
+		alDeleteSources(1, &source);
+		clearMp3AlError();
+		return false;
+	}
+	names.source = source;
+	for (int index = 0; index < cms_numberOfBuffers; ++index)
+		names.buffers[index] = buffers[index];
+	return true;
+}
+
 // The decoder reads the copy this instance owns; moving the vector keeps its bytes in place.
-Mp3InstanceData::Mp3InstanceData(int const playContext, SoundTemplate const & soundTemplate, std::vector<uint8> && file, std::unique_ptr<Mp3Decoder> && decoder, bool const startPaused) :
+Mp3InstanceData::Mp3InstanceData(int const playContext, SoundTemplate const & soundTemplate, std::vector<uint8> && file, std::unique_ptr<Mp3Decoder> && decoder, Names const & names, bool const startPaused) :
 	Audio::InstanceData(playContext, soundTemplate, FrameAlter::called),
 	m_file(std::move(file)),
 	m_decoder(std::move(decoder)),
 	m_samples(static_cast<size_t>(cms_framesPerBuffer) * static_cast<size_t>(m_decoder->getChannels())),
-	m_source(0),
+	m_source(names.source),
 	m_buffers(),
 	m_backEndGeneration(OpenAl11::getGeneration()),
 	m_started(false),
@@ -124,13 +153,8 @@ Mp3InstanceData::Mp3InstanceData(int const playContext, SoundTemplate const & so
 	m_playing(false),
 	m_endOfFile(false)
 {
-	ALuint source = 0;
-	alGenSources(1, &source);
-	m_source = source;
-	ALuint buffers[cms_numberOfBuffers] = {};
-	alGenBuffers(cms_numberOfBuffers, buffers);
 	for (int index = 0; index < cms_numberOfBuffers; ++index)
-		m_buffers[index] = buffers[index];
+		m_buffers[index] = names.buffers[index];
 	alSourcei(m_source, AL_SOURCE_RELATIVE, AL_TRUE);
 	alSource3f(m_source, AL_POSITION, 0.0f, 0.0f, 0.0f);
 	alSourcef(m_source, AL_GAIN, 1.0f);

@@ -47,10 +47,20 @@ private:
 class Mp3InstanceData : public Audio::InstanceData
 {
 public:
-	// Null (with the warning "Could not create MP3 player") when the file no longer decodes.
+	static int const cms_numberOfBuffers = 4;
+
+	// Its own OpenAL source and buffers.
+	struct Names
+	{
+		uint32 source = 0;
+		uint32 buffers[cms_numberOfBuffers] = {};
+	};
+
+	// Null, with one warning ("Could not create MP3 player"), when the file no longer decodes
+	// or OpenAL gives it no source or buffers.
 	static std::shared_ptr<Audio::InstanceData> create(int playContext, SoundTemplate const & soundTemplate, CrcString const & fileName, bool startPaused);
 
-	Mp3InstanceData(int playContext, SoundTemplate const & soundTemplate, std::vector<uint8> && file, std::unique_ptr<Mp3Decoder> && decoder, bool startPaused);
+	Mp3InstanceData(int playContext, SoundTemplate const & soundTemplate, std::vector<uint8> && file, std::unique_ptr<Mp3Decoder> && decoder, Names const & names, bool startPaused);
 	~Mp3InstanceData() override;
 
 	bool isPlaying() const override;
@@ -62,8 +72,8 @@ public:
 	void applyGain(float gain) override;
 
 private:
-	static int const cms_numberOfBuffers = 4;
-
+	// False, with nothing made, when OpenAL gives either none.
+	static bool makeNames(Names & names);
 	bool isBackEndAlive() const;
 	// Decodes into the buffer and queues it; false at the end of a file that does not loop.
 	bool queue(uint32 buffer);

@@ -1,7 +1,9 @@
 #include "shared/openAl11/OpenAl11.h"
 
+#include "shared/audio/Audio.h"
 #include "shared/audio/OggVorbis.h"
 #include "shared/audio/SoundTemplate.h"
+#include "shared/audio/WaveFile.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
@@ -14,7 +16,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace OpenAl11Namespace
@@ -60,22 +64,6 @@ namespace OpenAl11Namespace
 		static_cast<void>(alGetError());
 	}
 
-	// The canonical 44-byte RIFF/WAVE header; only the two marks are checked.
-	int32 const cms_waveHeaderSize = 44;
-
-	uint32 readLittle(uint8 const * const bytes, int const size)
-	{
-		uint32 value = 0;
-		for (int index = size - 1; index >= 0; --index)
-			value = (value << 8) | bytes[index];
-		return value;
-	}
-
-	bool isWave(uint8 const * const data, int32 const size)
-	{
-		return size >= cms_waveHeaderSize && memcmp(data, "RIFF", 4) == 0 && memcmp(data + 8, "WAVE", 4) == 0;
-	}
-
 	// Whether the back end of that generation still runs: what it made may still be touched.
 	bool isGeneration(uint32 const generation)
 	{
@@ -84,7 +72,7 @@ namespace OpenAl11Namespace
 
 	ALenum const cms_invalidFormat = static_cast<ALenum>(~0u);
 
-	ALenum getPcmFormat(uint32 const channels, uint32 const bitsPerSample)
+	ALenum getPcmFormat(int const channels, int const bitsPerSample)
 	{
 		if (channels == 2)
 			return bitsPerSample == 8 ? AL_FORMAT_STEREO8 : bitsPerSample == 16 ? AL_FORMAT_STEREO16 : cms_invalidFormat;
@@ -101,26 +89,50 @@ void * OpenAl11::openDefaultDevice()
 	return alcOpenDevice(nullptr);
 }
 
+std::unique_ptr<OpenAl11> OpenAl11::create(void * const device, std::vector<int> const & contextAttributes)
+{
+	if (!device)
+		return nullptr;
+	Opened const opened = makeContext(device, contextAttributes);
+	if (!opened.context)
+	{
+		alcCloseDevice(toDevice(device));
+		return nullptr;
+	}
+	return std::unique_ptr<OpenAl11>(new OpenAl11(opened));
+}
+
 OpenAl11::OpenAl11() :
 	OpenAl11(openDefaultDevice())
 {
 }
 
 OpenAl11::OpenAl11(void * const device, std::vector<int> const & contextAttributes) :
+	OpenAl11(makeContext(device, contextAttributes))
+{
+}
+
+OpenAl11::Opened OpenAl11::makeContext(void * const device, std::vector<int> const & contextAttributes)
+{
+	FATAL(!device, ("OpenAl11: no sound device"));
+	FATAL(ms_openAl11, ("OpenAl11: a back end is already running"));
+	ALCcontext * const context = alcCreateContext(toDevice(device), contextAttributes.empty() ? nullptr : contextAttributes.data());
+	discardError();
+	return Opened{device, context};
+}
+
+OpenAl11::OpenAl11(Opened const opened) :
 	Audio::Implementation(),
-	m_device(device),
-	m_context(nullptr),
+	m_device(opened.device),
+	m_context(opened.context),
 	m_freeSources(),
 	m_volume(1.0f),
 	m_sourcesMadeOnDemand(0)
 {
-	FATAL(!m_device, ("OpenAl11: no sound device"));
-	FATAL(ms_openAl11, ("OpenAl11: a back end is already running"));
+	FATAL(!m_context, ("OpenAl11: the sound device gives no context"));
 	ms_instancePool = new InstancePool;
 	Mp3SampleData::installInstancePool();
 
-	m_context = alcCreateContext(toDevice(m_device), contextAttributes.empty() ? nullptr : contextAttributes.data());
-	discardError();
 	alcMakeContextCurrent(toContext(m_context));
 	discardError();
 	alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
@@ -340,44 +352,50 @@ OpenAl11::SampleData::~SampleData()
 	}
 }
 
+// What OpenAL cannot take (a WAVE that is not 8- or 16-bit PCM of 1 or 2 channels, an Ogg stream
+// of more than 2 channels), a sample larger decoded than the configured maximum and a buffer
+// that OpenAL refuses are all told alike, before any memory is taken for the samples.
 void OpenAl11::SampleData::load(uint8 const * const data, int32 const size)
 {
-	if (data && isWave(data, size))
-	{
-		uint32 const channels = readLittle(data + 22, 2);
-		uint32 const sampleRate = readLittle(data + 24, 4);
-		uint32 const bitsPerSample = readLittle(data + 34, 2);
-		uint32 const claimedSize = readLittle(data + 40, 4);
-		m_format = getPcmFormat(channels, bitsPerSample);
-		// Only the bytes the file holds, in whole frames when the header claims more.
-		uint32 dataSize = claimedSize;
-		uint32 const held = static_cast<uint32>(size - cms_waveHeaderSize);
-		if (dataSize > held)
-		{
-			uint32 const frameSize = bitsPerSample / 8 * channels;
-			dataSize = frameSize == 0 ? held : held - held % frameSize;
-		}
-		double const bytesPerSecond = static_cast<double>(bitsPerSample / 8) * sampleRate * channels;
-		m_length = bytesPerSecond > 0.0 ? static_cast<float>(dataSize / bytesPerSecond) : 0.0f;
-		m_memorySize = static_cast<int>(dataSize);
-		discardError();
-		alBufferData(m_buffer, m_format, data + cms_waveHeaderSize, static_cast<ALsizei>(dataSize), static_cast<ALsizei>(sampleRate));
-		m_loaded = !checkError("alBufferData");
-		return;
-	}
+	size_t const bytes = data && size > 0 ? static_cast<size_t>(size) : 0;
+	m_loaded = WaveFile::isWave(data, bytes) ? loadWave(data, bytes) : loadOggVorbis(data, bytes);
+	WARNING(!m_loaded, ("Failed to load %s", getFileName().getString()));
+}
 
+bool OpenAl11::SampleData::loadWave(uint8 const * const data, size_t const size)
+{
+	WaveFile::Wave wave;
+	if (!WaveFile::read(data, size, wave))
+		return false;
+	m_memorySize = static_cast<int>(std::min(wave.dataSize, static_cast<size_t>(std::numeric_limits<int>::max())));
+	m_format = wave.pcm ? getPcmFormat(wave.channels, wave.bitsPerSample) : cms_invalidFormat;
+	if (m_format == cms_invalidFormat || static_cast<int64>(wave.dataSize) > Audio::getMaximumSampleBytes())
+		return false;
+	discardError();
+	alBufferData(m_buffer, m_format, wave.data, static_cast<ALsizei>(wave.dataSize), static_cast<ALsizei>(std::min(wave.sampleRate, static_cast<uint32>(std::numeric_limits<ALsizei>::max()))));
+	if (checkError("alBufferData"))
+		return false;
+	double const bytesPerSecond = static_cast<double>(wave.bitsPerSample / 8) * wave.sampleRate * wave.channels;
+	m_length = bytesPerSecond > 0.0 ? static_cast<float>(static_cast<double>(wave.dataSize) / bytesPerSecond) : 0.0f;
+	return true;
+}
+
+bool OpenAl11::SampleData::loadOggVorbis(uint8 const * const data, size_t const size)
+{
+	OggVorbis::Limits limits;
+	limits.maximumChannels = 2;
+	limits.maximumBytes = Audio::getMaximumSampleBytes();
 	OggVorbis::Decoded decoded;
-	if (!data || !OggVorbis::decode(data, static_cast<size_t>(size), decoded))
-	{
-		WARNING(true, ("Failed to load %s", getFileName().getString()));
-		return;
-	}
-	m_length = decoded.length;
+	if (!OggVorbis::decode(data, size, limits, decoded))
+		return false;
 	m_memorySize = static_cast<int>(decoded.samples.size() * sizeof(int16));
-	m_format = decoded.channels == 1 ? AL_FORMAT_MONO16 : decoded.channels == 2 ? AL_FORMAT_STEREO16 : cms_invalidFormat;
+	m_format = decoded.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
 	discardError();
 	alBufferData(m_buffer, m_format, decoded.samples.data(), static_cast<ALsizei>(m_memorySize), decoded.sampleRate);
-	m_loaded = !checkError("alBufferData");
+	if (checkError("alBufferData"))
+		return false;
+	m_length = decoded.length;
+	return true;
 }
 
 int OpenAl11::SampleData::getMemorySize() const

@@ -5,6 +5,7 @@
 #include "shared/core/Types.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 // The back end that plays through OpenAL 1.1 (OpenAL Soft): one OpenAL buffer per loaded
@@ -28,11 +29,17 @@ public:
 	// device opens.
 	static void * openDefaultDevice();
 
-	// On the default device (fatal when none opens: the set-up checks first).
-	OpenAl11();
 	// On a device already opened (openDefaultDevice's, or a test's loopback device), which it
 	// closes when it goes; its context gets the attributes (ALC's, ending in 0) when there are
-	// any, as a loopback device needs its format.
+	// any, as a loopback device needs its format. Null, the device closed, when the device
+	// gives no context (OpenAL Soft refuses attributes a device cannot take): what the set-up
+	// takes for no sound device.
+	static std::unique_ptr<OpenAl11> create(void * device, std::vector<int> const & contextAttributes = std::vector<int>());
+
+	// On the default device (fatal when none opens or it gives no context: the set-up checks
+	// first).
+	OpenAl11();
+	// As create, but fatal when the device gives no context.
 	explicit OpenAl11(void * device, std::vector<int> const & contextAttributes = std::vector<int>());
 	~OpenAl11() override;
 
@@ -63,12 +70,21 @@ public:
 	int getNumberOfSourcesMadeOnDemand() const;
 
 private:
-	void start();
+	// A device and the context made on it (null when it gives none).
+	struct Opened
+	{
+		void * device;
+		void * context;
+	};
+
+	static Opened makeContext(void * device, std::vector<int> const & contextAttributes);
+	explicit OpenAl11(Opened opened);
+
 	void suspend();
 	void resume();
 
 	void * const m_device;
-	void * m_context;
+	void * const m_context;
 	std::deque<uint32> m_freeSources;
 	float m_volume;
 	int m_sourcesMadeOnDemand;
@@ -77,11 +93,13 @@ private:
 // ======================================================================
 
 // One sample loaded whole into one OpenAL buffer (kind "default"): a RIFF/WAVE file by its
-// 44-byte header, anything else decoded from Ogg Vorbis to 16-bit PCM. A WAVE header that
-// claims more data than the file holds gives OpenAL only what is there; a rate or channel
-// count of 0 or fewer than 8 bits per sample gives length 0 (and OpenAL refuses the buffer).
-// A 3-D, non-looping sample does not start again within the engine's sample replay interval
-// of its last start.
+// chunks (WaveFile), anything else decoded from Ogg Vorbis to 16-bit PCM. A WAVE data chunk
+// that claims more than the file holds gives OpenAL only what is there. Only what OpenAL
+// takes loads: 8- or 16-bit PCM of 1 or 2 channels, Ogg Vorbis of 1 or 2 channels, no larger
+// decoded than the facade's maximum sample size (an Ogg stream by the length it declares,
+// before it decodes); anything else, and a buffer OpenAL refuses, stays unloaded, with length
+// 0, and is told ("Failed to load %s"). A 3-D, non-looping sample does not start again within
+// the engine's sample replay interval of its last start.
 class OpenAl11::SampleData : public Audio::SampleData
 {
 public:
@@ -100,6 +118,9 @@ public:
 
 private:
 	void load(uint8 const * data, int32 size);
+	// Whether the buffer holds the sample.
+	bool loadWave(uint8 const * data, size_t size);
+	bool loadOggVorbis(uint8 const * data, size_t size);
 
 	uint32 m_buffer;
 	int m_memorySize;

@@ -191,8 +191,9 @@ namespace SetupClientEngineNamespace
 	SetupClientEngine::AudioDeviceOpener ms_audioDeviceOpener = nullptr;
 
 	// "openal11" plays through the sound device that the opener gives (the default device
-	// unless a test gave its own); without one the null back end plays, with a line that says
-	// so. "android3" keeps only its books here: Linux has none of its players.
+	// unless a test gave its own); without one, or when it gives no context, the null back end
+	// plays, with a line that says so. "android3" keeps only its books here: Linux has none of
+	// its players.
 	Audio::Implementation * createAudio(SetupClientEngine::Data const & data)
 	{
 		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd(data.defaultAudio);
@@ -203,9 +204,12 @@ namespace SetupClientEngineNamespace
 				device = ms_audioDeviceOpener();
 			else
 				device.device = OpenAl11::openDefaultDevice();
-			if (device.device)
-				return new OpenAl11(device.device, device.contextAttributes);
-			REPORT_INFORMATION(("no sound device: the null audio back end plays"));
+			if (!device.device)
+				REPORT_INFORMATION(("no sound device: the null audio back end plays"));
+			else if (std::unique_ptr<OpenAl11> openAl = OpenAl11::create(device.device, device.contextAttributes))
+				return openAl.release();
+			else
+				REPORT_INFORMATION(("no sound device: the sound device gives no context: the null audio back end plays"));
 		}
 		else if (backEnd == SetupClientEngine::ABE_android3)
 			return new AndroidAudio3;

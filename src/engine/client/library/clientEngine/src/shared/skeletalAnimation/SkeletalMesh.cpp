@@ -12,6 +12,7 @@
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
 
+#include <algorithm>
 #include <string>
 
 namespace SkeletalMeshNamespace
@@ -29,17 +30,11 @@ namespace SkeletalMeshNamespace
 	Tag const cms_skeletalMeshVerticesTag = makeTag("VRTX");
 	Tag const cms_skeletalMeshIndicesTag = makeTag("INDX");
 
-	// Drawing writes neither the two vectors nor the normal.
 	// A mesh bone not looked up yet.
 	int32 const cms_skeletalMeshUnresolvedBone = -2;
 
+	// Drawing writes neither the two vectors nor the normal.
 	uint32 const cms_skeletalMeshDroppedFlags = VertexBufferFormat::VBF_vector0 | VertexBufferFormat::VBF_vector1 | VertexBufferFormat::VBF_normal;
-
-	void skipSkeletalMeshFloats(DataFileReadInterface & reader, int const count)
-	{
-		for (int i = 0; i < count; ++i)
-			static_cast<void>(reader.readFloat());
-	}
 }
 
 using namespace SkeletalMeshNamespace;
@@ -212,9 +207,6 @@ SkeletalMesh::BindPosePrimitiveData::BindPosePrimitiveData(DataFileReadInterface
 	reader.exitForm();
 
 	m_vertexBufferFormat = VertexBufferFormat(m_vertexBufferFormat, cms_skeletalMeshDroppedFlags);
-	for (Vector const & position : m_positions)
-		m_box.grow(position);
-	convertToBoneSpace();
 }
 
 SkeletalMesh::BindPosePrimitiveData::~BindPosePrimitiveData() = default;
@@ -248,14 +240,28 @@ void SkeletalMesh::BindPosePrimitiveData::loadVertices(DataFileReadInterface & r
 	if (count < 0)
 		DataFileError::throwFormatError("%s: negative vertex count %d, path=[%s]", reader.getFileName().getString(), static_cast<int>(count), reader.getCurrentPath().c_str());
 
+	// A vertex's floats are read in two runs, those before its colour (the position, then
+	// the vectors and the normal, which are dropped) and its coordinate sets after it, of
+	// which the last set's first two are kept.
 	VertexBufferFormat const & format = m_vertexBufferFormat;
 	bool const hasPosition = format.hasFlags(VertexBufferFormat::VBF_position);
-	int const discardedFloats = 3 * ((format.hasFlags(VertexBufferFormat::VBF_vector0) ? 1 : 0) + (format.hasFlags(VertexBufferFormat::VBF_vector1) ? 1 : 0) + (format.hasFlags(VertexBufferFormat::VBF_normal) ? 1 : 0));
+	int const leadingFloats = (hasPosition ? 3 : 0) + 3 * ((format.hasFlags(VertexBufferFormat::VBF_vector0) ? 1 : 0) + (format.hasFlags(VertexBufferFormat::VBF_vector1) ? 1 : 0) + (format.hasFlags(VertexBufferFormat::VBF_normal) ? 1 : 0));
 	bool const hasColor = format.hasFlags(VertexBufferFormat::VBF_color0);
 	int const numberOfSets = format.getNumberOfTextureCoordinateSets();
-	int dimensions[VertexBufferFormat::cms_maximumNumberOfTextureCoordinateSets] = {};
+	int coordinateFloats = 0;
+	int lastSetStart = 0;
+	bool lastSetHasV = false;
 	for (int set = 0; set < numberOfSets; ++set)
-		dimensions[set] = format.getTextureCoordinateSetDimension(set);
+	{
+		int const dimension = format.getTextureCoordinateSetDimension(set);
+		lastSetStart = coordinateFloats;
+		lastSetHasV = dimension >= 2;
+		coordinateFloats += std::max(dimension, 1);
+	}
+	SkeletonTemplate const & skeletonTemplate = *m_skeletonTemplate;
+	int const numberOfBones = skeletonTemplate.getNumberOfBones();
+	float leading[12];
+	float sets[4 * VertexBufferFormat::cms_maximumNumberOfTextureCoordinateSets];
 
 	ResolvedBones resolved;
 	resolved.fill(cms_skeletalMeshUnresolvedBone);
@@ -264,20 +270,17 @@ void SkeletalMesh::BindPosePrimitiveData::loadVertices(DataFileReadInterface & r
 		if (reader.isAtEndOfChunk())
 			DataFileError::throwFormatError("%s: vertex count %d is more than the chunk holds (%d), path=[%s]", reader.getFileName().getString(), static_cast<int>(count), static_cast<int>(vertex), reader.getCurrentPath().c_str());
 
-		Vector position;
-		if (hasPosition)
-			position = DataFileUtilities::readVector(reader);
-		skipSkeletalMeshFloats(reader, discardedFloats);
+		if (leadingFloats > 0)
+			reader.readFloats(leading, leadingFloats);
+		Vector const position = hasPosition ? Vector(leading[0], leading[1], leading[2]) : Vector();
 		PackedArgb color;
 		if (hasColor)
 			color = PackedArgb(reader.readUint32());
 		TextureCoordinates coordinates(0.0f, 0.0f);
-		for (int set = 0; set < numberOfSets; ++set)
+		if (coordinateFloats > 0)
 		{
-			float const u = reader.readFloat();
-			float const v = dimensions[set] >= 2 ? reader.readFloat() : 0.0f;
-			skipSkeletalMeshFloats(reader, dimensions[set] - 2);
-			coordinates = TextureCoordinates(u, v);
+			reader.readFloats(sets, coordinateFloats);
+			coordinates = TextureCoordinates(sets[lastSetStart], lastSetHasV ? sets[lastSetStart + 1] : 0.0f);
 		}
 
 		int32 bone = 0;
@@ -293,9 +296,16 @@ void SkeletalMesh::BindPosePrimitiveData::loadVertices(DataFileReadInterface & r
 			}
 		}
 		else
-			bone = resolveBone(reader, reader.readInt8(), boneMap, resolved);
+		{
+			int32 const meshBone = reader.readInt8();
+			bone = resolved[static_cast<uint32>(meshBone) & 0xffu];
+			if (bone < 0)
+				bone = resolveBone(reader, meshBone, boneMap, resolved);
+		}
 
-		m_positions.push_back(position);
+		// The box holds the positions as the file gives them; they are kept in their bone's space.
+		m_box.grow(position);
+		m_positions.push_back(bone >= 0 && bone < numberOfBones ? skeletonTemplate.getBindTransform(bone).rotateTranslate_p2l(position) : position);
 		m_colors.push_back(color);
 		m_textureCoordinates.push_back(coordinates);
 		m_boneIndices.push_back(bone);
@@ -342,17 +352,6 @@ int32 SkeletalMesh::BindPosePrimitiveData::resolveBone(DataFileReadInterface & r
 	CrcString const & name = entry != boneMap.end() ? entry->second : CrcString::empty;
 	WARNING(true, ("Bone [%s] in skm [%s] not found in bound skeleton [%s]", name.getString(), reader.getFileName().getString(), m_skeletonTemplate->getName().getString()));
 	return 0;
-}
-
-void SkeletalMesh::BindPosePrimitiveData::convertToBoneSpace()
-{
-	int const numberOfBones = m_skeletonTemplate->getNumberOfBones();
-	for (size_t vertex = 0; vertex < m_positions.size(); ++vertex)
-	{
-		int32 const bone = m_boneIndices[vertex];
-		if (bone >= 0 && bone < numberOfBones)
-			m_positions[vertex] = m_skeletonTemplate->getBindTransform(bone).rotateTranslate_p2l(m_positions[vertex]);
-	}
 }
 
 std::shared_ptr<ShaderTemplate const> SkeletalMesh::BindPosePrimitiveData::getShaderTemplate() const

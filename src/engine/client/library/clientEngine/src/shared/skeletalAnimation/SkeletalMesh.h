@@ -116,7 +116,6 @@ private:
 	typedef std::array<int32, 256> ResolvedBones;
 
 	int32 resolveBone(DataFileReadInterface & reader, int32 meshBone, std::map<int32, CrcString> const & boneMap, ResolvedBones & resolved) const;
-	void convertToBoneSpace();
 
 	std::shared_ptr<ShaderTemplate const> m_shaderTemplate;
 	std::vector<Vector> m_positions;

@@ -109,6 +109,11 @@ int ExitChain::getNumberOfEntries()
 	return getExitChain().getNumberOfEntries();
 }
 
+std::vector<std::string> ExitChain::getEntryNames()
+{
+	return getExitChain().getEntryNames();
+}
+
 void InitializeChain::add(CallChain::Function const function, char const * const name)
 {
 	getInitializeChain().add(function, name);

@@ -47,6 +47,8 @@ public:
 	static void run();
 	static bool isOnChain(CallChain::Function function, char const * name);
 	static int getNumberOfEntries();
+	// In registration order: the reverse of the order in which they run.
+	static std::vector<std::string> getEntryNames();
 };
 
 class InitializeChain

@@ -35,6 +35,12 @@ namespace IffDataFileReaderNamespace
 	{
 		return static_cast<uint64>(iffLittleEndian32(bytes)) | (static_cast<uint64>(iffLittleEndian32(bytes + 4)) << 32);
 	}
+
+	// Kept out of line, so that the run of floats of a vertex saves no registers for it.
+	[[gnu::noinline]] void readIffFloatsOneByOne(DataFileReadInterface & reader, float * const values, int const count)
+	{
+		reader.DataFileReadInterface::readFloats(values, count);
+	}
 }
 
 using namespace IffDataFileReaderNamespace;
@@ -305,12 +311,20 @@ float IffDataFileReader::readFloat()
 void IffDataFileReader::readFloats(float * const values, int const count)
 {
 	// A count whose bytes would not fit the size type goes float by float, to the same error.
-	if (count <= 0 || count > 0x3fffffff)
+	if (count <= 0 || count > 0x3fffffff) [[unlikely]]
 	{
-		DataFileReadInterface::readFloats(values, count);
+		readIffFloatsOneByOne(*this, values, count);
 		return;
 	}
-	uint8 const * const bytes = take(4 * static_cast<uint32>(count));
+	uint32 const size = 4 * static_cast<uint32>(count);
+	if (m_readEnd - m_position < size) [[unlikely]]
+	{
+		// Raises the short read's error.
+		take(size);
+		return;
+	}
+	uint8 const * const bytes = m_bytes.get() + m_position;
+	m_position += size;
 	for (int i = 0; i < count; ++i)
 		values[i] = iffBigEndianFloat(bytes + 4 * i);
 }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace FileSystemNamespace
@@ -68,7 +69,7 @@ namespace FileSystemNamespace
 		// Listed at the first look-up by checksum: walking the tree costs a start-up that
 		// never asks for one.
 		std::once_flag m_listed;
-		std::map<uint32, CrcString> m_names;
+		std::unordered_map<uint32, CrcString> m_names;
 	};
 
 	class PakSearchLocation : public SearchLocation

@@ -7,7 +7,7 @@ void MessageContainer::readList(MessageReader & reader, std::vector<uint8> & lis
 	list.resize(reader.getListRoom(count, 1));
 	if (!list.empty())
 		reader.read(list.data(), list.size());
-	static_cast<void>(reader.hasListEntry(list.size(), count));
+	static_cast<void>(reader.hasListEntry(list.size(), count, 1));
 }
 
 void MessageContainer::writeList(MessageWriter & writer, std::vector<uint8> const & list)
@@ -23,11 +23,14 @@ void MessageContainer::readMap(MessageReader & reader, MessageMap & map)
 	map.clear();
 	uint16 count = 0;
 	reader >> count;
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	// A name and its value: at least a length and four bytes.
+	for (uint16 i = 0; reader.hasListEntry(i, count, 2 + 4); ++i)
 	{
 		CrcString key;
 		int32 value = 0;
 		reader >> key >> value;
+		if (reader.hasFailed())
+			break;
 		map[key] = value;
 	}
 }

@@ -31,8 +31,9 @@ template <> struct MessageWireSize<CrcString> { static size_t const cms_minimum 
 // Lists and maps of messages. A list is a uint16 count and the entries back to back (one list
 // of the catalogue has a uint32 count); a map is a uint16 count and per entry a name and an
 // int32. Writing truncates the count to its width and writes exactly that many entries.
-// Reading takes the count as sent and reads entries while the payload lasts
-// (MessageReader::hasListEntry); room is made only for what the bytes left could hold.
+// Reading takes the count as sent and reads entries while the payload holds one
+// (MessageReader::hasListEntry); an entry the payload ends inside is dropped, and room is made
+// only for what the bytes left could hold.
 class MessageContainer
 {
 public:
@@ -79,12 +80,15 @@ void MessageContainer::readList32(MessageReader & reader, std::vector<Entry> & l
 template <typename Entry>
 void MessageContainer::readEntries(MessageReader & reader, std::vector<Entry> & list, uint32 const count)
 {
+	size_t const minimumSize = MessageWireSize<Entry>::cms_minimum;
 	list.clear();
-	list.reserve(reader.getListRoom(count, MessageWireSize<Entry>::cms_minimum));
-	for (uint32 i = 0; reader.hasListEntry(i, count); ++i)
+	list.reserve(reader.getListRoom(count, minimumSize));
+	for (uint32 i = 0; reader.hasListEntry(i, count, minimumSize); ++i)
 	{
 		Entry entry{};
 		reader >> entry;
+		if (reader.hasFailed())
+			break;
 		list.push_back(std::move(entry));
 	}
 }

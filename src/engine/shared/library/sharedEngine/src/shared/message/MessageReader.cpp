@@ -74,16 +74,20 @@ bool MessageReader::checkCount(uint64 const count, size_t minimumEntrySize)
 	return false;
 }
 
-bool MessageReader::hasListEntry(uint64 const index, uint64 const count)
+bool MessageReader::hasListEntry(uint64 const index, uint64 const count, size_t const minimumEntrySize)
 {
-	if (index >= count)
+	// Past the end already: the read that ran past it has warned.
+	if (index >= count || m_pastEnd)
 		return false;
-	if (getBytesRemaining() > 0)
+	size_t const size = minimumEntrySize > 0 ? minimumEntrySize : 1;
+	if (getBytesRemaining() >= size)
 		return true;
 	WARNING(true, ("%s: list count %llu ends with the payload after %llu entries", m_name, static_cast<unsigned long long>(count), static_cast<unsigned long long>(index)));
 	// A count the payload does not hold is a short message whatever its entries are, even
-	// where the payload ends on an entry's boundary (a byte list always does).
+	// where the payload ends on an entry's boundary (a byte list always does); what is left is
+	// too short for an entry, and everything after the list reads as zeros.
 	m_pastEnd = true;
+	m_readOffset = m_dataLength;
 	return false;
 }
 

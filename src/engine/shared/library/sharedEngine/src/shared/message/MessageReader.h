@@ -24,11 +24,12 @@ public:
 	// True once a read ran past the end or a count promised more than is left; never cleared.
 	bool hasFailed() const;
 
-	// Message lists take their count as sent and read entries while the payload lasts: an entry
-	// the payload ends inside is kept with its missing fields zero; once it has ended no further
-	// entry is made, one warning names the message, the count and the entries read, and the reader
-	// fails. Nothing sent is lost, no count makes phantoms, and a list claiming more is dropped.
-	bool hasListEntry(uint64 index, uint64 count);
+	// Message lists take their count as sent and read an entry only while the payload holds at
+	// least minimumEntrySize bytes; once it holds less, one warning names the message, the count
+	// and the entries read, and the reader fails. An entry the payload ends inside fails the
+	// reader with the read's own warning: the list drops it and asks for no further entry. A count
+	// beyond the payload thus gives one warning and no entry made of bytes that are not there.
+	bool hasListEntry(uint64 index, uint64 count, size_t minimumEntrySize);
 	// The room to make for a list count: no more entries than could begin in the bytes left.
 	size_t getListRoom(uint64 count, size_t minimumEntrySize) const;
 

@@ -341,8 +341,13 @@ namespace ClientGameConfigNamespace
 		reader.readString(v.experienceRewardEffect);
 		reader.readString(v.statusWindowEventName);
 		reader.readString(v.lastCheckpointName);
-		reader.readString(v.personalVendorListDescriptionText);
-		// Added last: a table written before it leaves the default.
+		// The values added after the layout's last one: a file written without them gives
+		// their defaults, whatever an earlier load read.
+		Values const defaults;
+		v.personalVendorListDescriptionText = defaults.personalVendorListDescriptionText;
+		v.missionWaitingTimerSeconds = defaults.missionWaitingTimerSeconds;
+		if (!reader.isAtEndOfChunk())
+			reader.readString(v.personalVendorListDescriptionText);
 		if (!reader.isAtEndOfChunk())
 			v.missionWaitingTimerSeconds = reader.readFloat();
 	}

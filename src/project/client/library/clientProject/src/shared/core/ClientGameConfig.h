@@ -113,7 +113,8 @@ public:
 	static float getActiveCharacterTimerSeconds();
 	static float getActiveCharacterSecondTimerSeconds();
 	static float getLobbyHostTimerSeconds();
-	// The delay of the lobby's pop-up of a mission waiting for a long timer.
+	// The delay of the lobby's pop-up of a mission waiting for a long timer; 0.5 seconds when
+	// the shared file's values end before it.
 	static float getMissionWaitingTimerSeconds();
 	static float getRewardEffectDuration();
 	static float getRewardEffectInterval();
@@ -167,7 +168,8 @@ public:
 	static std::string const & getContactNameFormat();
 	static std::string const & getDefaultWindowName();
 	static std::string const & getNoTitleText();
-	// The description of a vendor's personal list of what to buy now.
+	// The description of a vendor's personal list of what to buy now; empty when the shared
+	// file's values end before it.
 	static std::string const & getPersonalVendorListDescriptionText();
 	static std::string const & getExperienceGrantedText();
 	static std::string const & getExperienceGrantedOtherText();

@@ -42,6 +42,8 @@ public:
 		USN_characterSelectionScene = 0,
 		USN_characterCreationScene = 1,
 		USN_characterCustomizationScene = 2,
+		// The lobby's join window reads the third name too: one scene serves both.
+		USN_joinScene = USN_characterCustomizationScene,
 		USN_characterRenameScene = 3,
 		// The lobby's main and host windows, and the premium character's preview.
 		USN_lobbyScene = 4,

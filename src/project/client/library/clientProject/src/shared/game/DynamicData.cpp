@@ -764,7 +764,7 @@ bool DynamicData::hasSubscription() const
 
 int32 DynamicData::getPlatinumAvailable() const
 {
-	return static_cast<int32>(m_platinumTotalReceived - m_platinumTotalSpent);
+	return GetPlatinumAvailableQuery::balance(m_platinumTotalReceived, m_platinumTotalSpent);
 }
 
 uint32 DynamicData::getPlatinumTotalReceived() const { return m_platinumTotalReceived; }

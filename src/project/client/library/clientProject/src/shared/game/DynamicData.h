@@ -184,6 +184,7 @@ public:
 	// True unless verification is supported and the account holds the second service flag.
 	bool lacksAccountFlag() const;
 	bool hasSubscription() const;
+	// Received less spent, held within the answer's range (GetPlatinumAvailableQuery::balance).
 	int32 getPlatinumAvailable() const;
 	uint32 getPlatinumTotalReceived() const;
 	uint32 getPlatinumTotalSpent() const;

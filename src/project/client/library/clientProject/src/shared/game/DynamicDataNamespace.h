@@ -36,7 +36,7 @@ namespace DynamicDataNamespace
 	};
 
 	// The session's graphics world and its game camera, which the client game's set-up puts in
-	// place of the stand-in.
+	// place of the null graphics.
 	class WorldGraphics : public SessionGraphics
 	{
 	public:

@@ -12,6 +12,9 @@
 #include "shared/network/NetworkAddress.h"
 #include "shared/player/CharacterListEntry.h"
 
+#include <algorithm>
+#include <limits>
+
 // Each declaration is built on first use, so its id is computed once and no static order matters.
 #define SESSION_EVENT(Name, ...) \
 	EventType<__VA_ARGS__> const & Name::get() \
@@ -191,6 +194,13 @@ std::shared_ptr<DungeonTemplate const> GetDungeonTemplateQuery::ask(EventContext
 UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }
+
+int32 GetPlatinumAvailableQuery::balance(uint32 const received, uint32 const spent)
+{
+	int64 const available = static_cast<int64>(received) - static_cast<int64>(spent);
+	return static_cast<int32>(std::clamp<int64>(available, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+}
+
 bool GetPlayerInPveDungeonQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
 bool HasAdminAccessQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
 

@@ -202,6 +202,9 @@ struct GetPlatinumAvailableQuery
 {
 	static QueryType<int32> const & get();
 	static int32 ask(EventContextOwner & player, int32 defaultAnswer);
+	// The balance that the answer and the account data's notice both take: received less
+	// spent, in 64 bits, held to the answer's range so that neither wraps.
+	static int32 balance(uint32 received, uint32 spent);
 };
 
 struct GetPlayerInPveDungeonQuery

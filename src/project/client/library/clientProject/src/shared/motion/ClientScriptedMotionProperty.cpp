@@ -30,6 +30,10 @@ void ClientScriptedMotionProperty::unpackBaselines(MessageReader & reader)
 	float elapsedSeconds = 0.0f;
 	float scale = 0.0f;
 	reader >> position >> rotation >> elapsedSeconds >> scale;
+	// A block shorter than its fields is refused whole (the reader has warned): its missing
+	// bytes would read as zeros and put the object back at its start.
+	if (reader.hasFailed())
+		return;
 
 	bool const positionFinite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 	WARNING(!positionFinite || !std::isfinite(elapsedSeconds) || !std::isfinite(scale),

@@ -13,10 +13,11 @@ class ClientScriptedMotionPropertyTemplate;
 //
 //   Vector start position (three floats), uint32 packed rotation, float elapsed seconds, float scale
 //
-// A field that is not finite keeps the value it had (the start transform whole when the
-// position is not finite), so that the server's bytes never place the object at a position
-// that is not a number. Finite values so large that the curves' pose overflows leave the object
-// where it was, with the base's warning.
+// A block shorter than its fields changes nothing (the reader warns). A field that is not
+// finite keeps the value it had (the start transform whole when the position is not finite),
+// so that the server's bytes never place the object at a position that is not a number.
+// Finite values so large that the curves' pose overflows leave the object where it was, with
+// the base's warning.
 class ClientScriptedMotionProperty : public ScriptedMotionProperty
 {
 public:

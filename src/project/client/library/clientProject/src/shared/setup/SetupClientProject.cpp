@@ -273,8 +273,13 @@ void SetupClientProject::install()
 	ClientAiBehaviorProperty::install();
 	ClientAiBehaviorPropertyTemplate::install();
 	ConTable::install();
-	// The goal actions, the plain creatures' debug flags and template, the goal property, then
-	// the mission progress property first of the quest, mission and motion properties.
+	// Worn equipment: the client's inventory template in place of the game library's, then
+	// the hide-equipment-slot track kind, its modifier kind and its sub-effects' pool.
+	ClientInventoryPropertyTemplate::install();
+	HideEquipmentSlotSubEffectTemplate::install();
+	HideEquipmentSlotSubEffectModifier::install();
+	HideEquipmentSlotSubEffect::install();
+	// The goal actions, the plain creatures' debug flags and template, the goal property.
 	GoToMissionGoalAction::install();
 	GoToNextCampaignMissionGoalAction::install();
 	MissingGoalAction::install();
@@ -284,20 +289,16 @@ void SetupClientProject::install()
 	ClientAiProperty::install();
 	ClientAiPropertyTemplate::install();
 	ClientGoalPropertyTemplate::install();
-	ClientMissionProgressPropertyTemplate::install();
-	// Worn equipment: the client's inventory template in place of the game library's, then
-	// the hide-equipment-slot track kind, its modifier kind and its sub-effects' pool.
-	ClientInventoryPropertyTemplate::install();
-	HideEquipmentSlotSubEffectTemplate::install();
-	HideEquipmentSlotSubEffectModifier::install();
-	HideEquipmentSlotSubEffect::install();
-	ClientMotionPropertyTemplate::install();
-	ClientScriptedMotionPropertyTemplate::install();
-	ClientQuesterPropertyTemplate::install();
-	ClientQuestProviderPropertyTemplate::install();
 	ClientConversationPropertyTemplate::install();
 	ClientBarkPropertyTemplate::install();
 	ClientUsablePropertyTemplate::install();
+	// The quest, mission and motion properties, scripted motion last, then the flags kept per
+	// character for the run.
+	ClientMissionProgressPropertyTemplate::install();
+	ClientMotionPropertyTemplate::install();
+	ClientQuesterPropertyTemplate::install();
+	ClientQuestProviderPropertyTemplate::install();
+	ClientScriptedMotionPropertyTemplate::install();
 	SessionPreferences::install();
 	// The load window's creation-data requests warm what the creation windows show.
 	CharacterCustomization::installCreationDataPreload();

@@ -12,11 +12,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace ClientSkillPropertyNamespace
 {
 	char const * const cs_skillExtension = "skl";
 	char const * const cs_baselinesWhat = "skill, baselines";
+	// A skill's CRC and its rank.
+	size_t const cs_rankEntrySize = 5;
 
 	// The name of the ".skl" file of that CRC; empty, with the warning, when none is known.
 	CrcString findSkillName(uint32 const crc)
@@ -59,29 +63,36 @@ void ClientSkillProperty::unpackBaselines(MessageReader & reader)
 	if (!present)
 		return;
 
+	// Everything is read before a name is looked up: the entries of a short block would read as
+	// CRC 0 and warn one by one.
 	uint8 count = 0;
 	reader >> count;
+	if (!reader.checkCount(count, cs_rankEntrySize))
+		return;
+	std::vector<std::pair<uint32, uint8>> ranks(count);
+	for (std::pair<uint32, uint8> & entry : ranks)
+		reader >> entry.first >> entry.second;
+	std::vector<uint32> slotCrcs(getSlots().size());
+	for (uint32 & skillCrc : slotCrcs)
+		reader >> skillCrc;
+	if (reader.hasFailed())
+		return;
+
 	// The ranks held are kept: the block adds to them.
-	for (uint8 index = 0; index < count; ++index)
+	for (auto const & [skillCrc, rank] : ranks)
 	{
-		uint32 skillCrc = 0;
-		uint8 rank = 0;
-		reader >> skillCrc >> rank;
 		CrcString const skillName = findSkillName(skillCrc);
 		if (!skillName.isEmpty())
 			getRanksForChange()[skillName] = rank;
 	}
 
-	int32 const slots = static_cast<int32>(getSlots().size());
-	for (int32 slot = 0; slot < slots; ++slot)
+	for (size_t slot = 0; slot < slotCrcs.size(); ++slot)
 	{
-		uint32 skillCrc = 0;
-		reader >> skillCrc;
-		if (skillCrc == 0)
+		if (slotCrcs[slot] == 0)
 			continue;
-		CrcString const skillName = findSkillName(skillCrc);
+		CrcString const skillName = findSkillName(slotCrcs[slot]);
 		if (!skillName.isEmpty())
-			setSlot(slot, skillName);
+			setSlot(static_cast<int32>(slot), skillName);
 	}
 
 	updateNumberOfSkillPoints();

@@ -11,7 +11,8 @@
 //
 // Baselines: bool present; when present, uint8 count, that many {uint32 skill file CRC, uint8
 // rank}, then one uint32 skill file CRC per slot (0 for none). A CRC that names no ".skl" file
-// is warned about and skipped; every entry has a fixed width, so the rest is read in step.
+// is warned about and skipped; every entry has a fixed width, so the rest is read in step. A
+// block shorter than its fields changes nothing, with the reader's one warning.
 class ClientSkillProperty : public SkillProperty
 {
 public:

@@ -203,8 +203,8 @@ namespace FriendUiHelperNamespace
 
 	// The prompt's longest typed name.
 	int32 const cs_maximumNameLength = 29;
-	// The longest chat line a friend command makes.
-	size_t const cs_maximumChatLength = 510;
+	// The longest chat line a friend command makes, in bytes.
+	int32 const cs_maximumChatLength = 510;
 
 	std::string const cs_noFriendText;
 	SocialManager::FriendList const cs_noFriends;
@@ -704,12 +704,8 @@ void FriendUiHelper::runChatCommand(int const family, std::string_view const tai
 		return;
 	if (family == FF_friendCommand)
 	{
-		std::string line(command);
-		line += ' ';
-		line += record->name.getStdString();
-		if (line.size() > cs_maximumChatLength)
-			line.resize(cs_maximumChatLength);
-		sendChat(line);
+		// Cut as the chat's keyboard commands are: never through a character.
+		sendChat(ClientBridge::cutText(std::string(command) + ' ' + record->name.getStdString(), cs_maximumChatLength));
 	}
 	else if (m_whisperEntry)
 	{

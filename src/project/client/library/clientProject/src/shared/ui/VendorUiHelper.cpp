@@ -601,7 +601,9 @@ bool VendorUiHelper::getString(CrcString const & label, std::string const * & ou
 		out = &m_categoryPath;
 		return true;
 	case W_categoryName:
-		out = &getCategoryName(getCurrentCategory(), label);
+		// Without a vendor no category is shown: the title draws nothing rather than the label.
+		if (&getCurrentCategory() != &getNoCategory())
+			out = &getCategoryName(getCurrentCategory(), label);
 		return true;
 	case W_categoryDescription:
 		out = &getCategoryDescription(getCurrentCategory());

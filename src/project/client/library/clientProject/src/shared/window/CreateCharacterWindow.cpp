@@ -20,6 +20,7 @@
 #include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/QuickJoinWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 
@@ -260,6 +261,8 @@ CreateCharacterWindow::CreateCharacterWindow(CreationContext const & context) :
 	buildStage(context);
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
 	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_backgroundPage, m_foregroundPage));
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 }
 

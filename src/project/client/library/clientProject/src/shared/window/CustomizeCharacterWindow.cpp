@@ -9,6 +9,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/inventory/ItemTemplateList.h"
@@ -60,6 +61,8 @@ CustomizeCharacterWindow::CustomizeCharacterWindow(std::shared_ptr<GameSettings>
 	if (CharacterCreationTable::Entry const * const entry = findClass())
 		CharacterCustomization::preloadAssets(*entry, m_preloadedItemTemplates, m_preloadedObjectTemplates);
 	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_page));
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	CustomizeCharacterResponseEvent::get().subscribe(*m_session->getSessionContext(), this, &CustomizeCharacterWindow::onCustomizeResponse);
 	WindowManager::addWindow(this);
 }

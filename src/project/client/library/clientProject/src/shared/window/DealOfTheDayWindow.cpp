@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/ItemRequirementsText.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/scene/UiSceneTemplate.h"
@@ -250,6 +251,8 @@ DealOfTheDayWindow::DealOfTheDayWindow(std::shared_ptr<GameSettings> const & sta
 	DebugFlags::registerFlag(m_debugShowCharacter, cms_debugSection, "debugShowCharacter");
 	addHelper(std::make_shared<PlayerUiHelper>(m_session));
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	UiStateRegistry::setStateIndex(getDealLabels().awaitingPurchaseState, 0);
 	loadDeal();
 	updateTimeLeft();

@@ -1,5 +1,7 @@
 #include "shared/window/DeleteCharacterWindow.h"
 
+#include "shared/ui/WaitUiHelper.h"
+
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -45,6 +47,8 @@ DeleteCharacterWindow::DeleteCharacterWindow(std::shared_ptr<GameSettings> const
 	m_nameEntryOpen(false),
 	m_answer()
 {
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 	DeleteCharacterResponseEvent::get().subscribe(*m_session->getSessionContext(), this, &DeleteCharacterWindow::onDeleteResponse);
 }

@@ -9,6 +9,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/game/SocialManager.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
@@ -264,6 +265,9 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
 	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, &m_friendSubject, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
 	addHelper(std::make_shared<GoalUiHelper>(m_session));
+	// The world view draws the shared waiting page through this display while it awaits the
+	// player: the page asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	if (player)
 	{
 		onPlayerChanged(player);

@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
+#include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 
@@ -206,6 +207,7 @@ PlatinumVendorWindow::PlatinumVendorWindow(std::shared_ptr<GameSettings> const &
 	}
 	if (!m_items.empty())
 		m_selectedItem = 0;
+	addHelper(std::make_shared<ActionPointUiHelper>(session));
 	addHelper(std::make_shared<PlayerUiHelper>(session));
 	addHelper(std::make_shared<SystemMessageUiHelper>(session));
 	WindowManager::addWindow(this);

@@ -6,6 +6,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/window/PurchasePremiumCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
@@ -35,6 +36,8 @@ RenameCharacterWindow::RenameCharacterWindow(std::shared_ptr<GameSettings> const
 	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_renameInputOpen, [this] { onRenameBegin(); }, [this](CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { onRenameEnd(noticeName, parameters); }, [this] { return m_requestState == 0; }));
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
 	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_page));
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 }
 

@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/AccountWindow.h"
@@ -100,11 +101,14 @@ SelectCharacterWindow::SelectCharacterWindow(std::shared_ptr<GameSettings> const
 	m_scene(std::make_unique<UiScene>(staticData, session, std::weak_ptr<Object>(), staticData ? staticData->getSceneName(GameSettings::USN_characterSelectionScene) : CrcString::empty, UiScene::L_sceneUnderCopy)),
 	m_renameInputOpen(false),
 	m_requestState(0),
+	m_characterChosen(false),
 	m_answer()
 {
 	addHelper(std::make_shared<PlayerUiHelper>(m_session));
 	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_renameInputOpen, [this] { onRenameBegin(); }, [this](CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { onRenameEnd(noticeName, parameters); }, [this] { return canAct(); }));
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 
 	UniqueId const & current = m_session->getSelectedCharacterId();
 	if (current.isValid())
@@ -407,9 +411,14 @@ void SelectCharacterWindow::chooseSlot(int64 const index)
 	int64 const slots = getSlotCount();
 	if (CharacterListEntry const * const character = findCharacter(index))
 	{
+		// The character already in play is played at once.
 		if (character->getCharacterId() == m_session->getSelectedCharacterId())
+		{
+			goBack();
 			return;
+		}
 		m_requestState = 1;
+		m_characterChosen = true;
 		if (m_session->getZoneConnection())
 			m_session->getZoneConnection()->send(SelectCharacterMessage(character->getCharacterId()));
 	}
@@ -450,11 +459,17 @@ void SelectCharacterWindow::openStatusPage(std::string const & text)
 
 // ----------------------------------------------------------------------
 
-void SelectCharacterWindow::onPlayerChanged(std::shared_ptr<Object> const &)
+void SelectCharacterWindow::onPlayerChanged(std::shared_ptr<Object> const & player)
 {
 	deactivate();
 	m_requestState = 0;
 	showPlayer();
+	// The chosen character's player: it is played from the lobby.
+	if (m_characterChosen && player && !isTransitioning())
+	{
+		m_characterChosen = false;
+		transition(new LobbyMainWindow(m_staticData, m_session));
+	}
 }
 
 void SelectCharacterWindow::onRenameBegin()

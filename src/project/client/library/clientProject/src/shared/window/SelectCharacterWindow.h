@@ -23,8 +23,9 @@ class CharacterListEntry;
 // slot, deletes or renames the current character, and opens the status screen, the platinum
 // store or a vendor. The current character (the session's player) stands in a scene over
 // the page (the scene's object behind it), turned by horizontal drags and rebuilt whenever
-// the player changes. Choosing a character asks the zone server, whose new player ends the
-// wait.
+// the player changes. Choosing another character asks the zone server; its new player ends
+// the wait and leads, as the first choice after signing in does, to the lobby's main window
+// with that character. Choosing the current character goes there at once.
 //
 // Numbered labels ("selectCharacter|name_" N) take N relative to the page when the static
 // data says so; an index below 0 names no row.
@@ -87,6 +88,8 @@ private:
 	std::unique_ptr<UiScene> const m_scene;
 	bool m_renameInputOpen;
 	int32 m_requestState;
+	// A character was chosen and its player has not come yet.
+	bool m_characterChosen;
 	std::string m_answer;
 };
 

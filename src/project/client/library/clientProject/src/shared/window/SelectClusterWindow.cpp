@@ -1,5 +1,7 @@
 #include "shared/window/SelectClusterWindow.h"
 
+#include "shared/ui/WaitUiHelper.h"
+
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
@@ -94,6 +96,8 @@ SelectClusterWindow::SelectClusterWindow(std::shared_ptr<GameSettings> const & s
 	m_imageCache(),
 	m_answer()
 {
+	// The shared waiting page that this window draws asks the wait helper's labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 	ConnectToZoneServiceEvent::get().subscribe(*m_session->getSessionContext(), this, &SelectClusterWindow::onConnectToZoneService);
 	buildClusterList(message);

@@ -10,6 +10,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
@@ -223,8 +224,10 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<SystemMessageUiHelper>(m_session),
 		std::make_shared<TrialpayUiHelper>(),
 		std::make_shared<TitleUiHelper>(*this, m_session, m_object),
-		// Last: the journal's goal list.
-		std::make_shared<GoalUiHelper>(m_session)})
+		// Last: the journal's goal list, and the loading tip of the shared waiting page that
+		// this window draws.
+		std::make_shared<GoalUiHelper>(m_session),
+		std::make_shared<WaitUiHelper>(m_session)})
 		addHelper(helper);
 
 	switchPage(tab);

@@ -7,6 +7,7 @@
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/GameCutsceneWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
+#include "shared/ui/WaitUiHelper.h"
 
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
@@ -95,6 +96,9 @@ StoryWindow::StoryWindow(std::shared_ptr<GameSettings> const & staticData, std::
 			m_introEffect = std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ObjectTemplateList::fetch(m_dungeon->getIntroClientEffect()));
 	}
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	// The default page may be the waiting page (the kit's is), which asks the wait helper's
+	// labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 }
 

@@ -313,7 +313,7 @@ namespace SetupSharedProjectNamespace
 		return Os::isServer() || Os::isAuxiliaryServer();
 	}
 
-	// One line per step, by the class it installs; no function while the class is not built.
+	// One line per step, by the class it installs.
 	Step const cs_steps[] = {
 		// Steps 1 to 3. Preliminaries: the game's chain, the code-version report, the shared configuration.
 		{"ProjectInitializeChain", &ProjectInitializeChain::install},

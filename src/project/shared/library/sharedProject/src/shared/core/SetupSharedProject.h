@@ -8,9 +8,7 @@
 // library's install steps, one per class, in their one fixed order inside the
 // memory-tracking scope "SetupSharedProject": first the ProjectInitializeChain, the
 // code-version report and the shared configuration; last the content event table, taken on
-// servers only. A step whose class is not built yet holds no function and is skipped; the
-// change that builds a class fills in its step. Installing reads no data file: a table only
-// puts its load on a chain. A second install before the ExitChain has taken the first down is
+// servers only. Installing reads no data file: a table only puts its load on a chain. A second install before the ExitChain has taken the first down is
 // fatal.
 class SetupSharedProject
 {
@@ -28,7 +26,7 @@ public:
 		}
 
 		char const * className;
-		// Null while the class is not built.
+		// The class's install; a null one is skipped.
 		Install install;
 		// The step is taken only when this answers true; null for every application.
 		Condition condition;

@@ -31,6 +31,9 @@ namespace InventoryPropertyNamespace
 	int32 const cs_persistVersion = 2;
 	// Id and template CRC.
 	size_t const cs_itemEntrySize = UniqueId::cms_size + 4;
+	// Made once: every item of a baseline is looked up by its template's checksum.
+	std::string const cs_itemTemplateExtension("itm");
+	std::string const cs_inventoryTemplateExtension("inv");
 
 	InventoryProperty::Items const cms_noItems;
 	std::string const cms_noName;
@@ -279,7 +282,7 @@ std::shared_ptr<Item> InventoryProperty::readItem(MessageReader & reader)
 	uint32 crc = 0;
 	reader >> id >> crc;
 	CrcString name;
-	if (!FileSystem::findFileNameByCrc(crc, "itm", name))
+	if (!FileSystem::findFileNameByCrc(crc, cs_itemTemplateExtension, name))
 	{
 		WARNING(true, ("Unable to determine asset name for asset crc 0x%08x (item template, baselines)", crc));
 		return std::shared_ptr<Item>();
@@ -307,7 +310,7 @@ void InventoryProperty::unpackBaselines(MessageReader & reader)
 	{
 		CrcString name;
 		std::shared_ptr<InventoryPropertyTemplate const> found;
-		if (FileSystem::findFileNameByCrc(templateCrc, "inv", name))
+		if (FileSystem::findFileNameByCrc(templateCrc, cs_inventoryTemplateExtension, name))
 			found = std::dynamic_pointer_cast<InventoryPropertyTemplate const>(PropertyTemplateList::fetch(name));
 		// A file of another kind under that CRC is not an inventory's template.
 		if (found && found->getTag() == InventoryPropertyTemplate::cms_tag)
@@ -381,7 +384,7 @@ void InventoryProperty::handleDepersist(Mapping const & mapping)
 	uint32 override = 0;
 	inventory->getInteger("baseWearableOverride", override);
 	CrcString name;
-	if (override != 0 && FileSystem::findFileNameByCrc(override, "inv", name))
+	if (override != 0 && FileSystem::findFileNameByCrc(override, cs_inventoryTemplateExtension, name))
 	{
 		std::shared_ptr<PropertyTemplate const> const found = PropertyTemplateList::fetch(name);
 		if (found && found->getTag() == InventoryPropertyTemplate::cms_tag)

@@ -61,59 +61,43 @@ namespace LootTableNamespace
 	}
 
 	// The frequencies of the rarities one roll meets, each looked up once per roll. A rarity
-	// has one slot (its name's low bits), so finding it is one comparison; a rarity that
-	// finds another in its slot is found again among those looked up.
+	// is kept in the first free slot from its own (its name's low bits) on, so rarities whose
+	// low bits agree do not push each other out; only when every slot is taken does a new one
+	// replace the rarity in its own slot, to be looked up again when it comes back.
 	class FrequencyMemo
 	{
 	public:
-		FrequencyMemo()
-		{
-			// A key whose own slot is elsewhere never matches a rarity of this slot.
-			for (uint32 slot = 0; slot < cms_slots; ++slot)
-				m_slotRarities[slot] = slot ^ 1u;
-		}
-
-		// Only from the rarity's slot: no call, so that the walk asking keeps its values in
-		// registers.
+		// No call, so that the walk asking keeps its values in registers.
 		bool find(uint32 const rarity, float & frequency) const
 		{
-			uint32 const slot = rarity & (cms_slots - 1);
-			frequency = m_slotFrequencies[slot];
-			return m_slotRarities[slot] == rarity;
+			uint32 slot = rarity & (cms_slots - 1);
+			for (uint32 probe = 0; probe < cms_slots && (m_taken & (1u << slot)) != 0; ++probe, slot = (slot + 1) & (cms_slots - 1))
+				if (m_slotRarities[slot] == rarity)
+				{
+					frequency = m_slotFrequencies[slot];
+					return true;
+				}
+			return false;
 		}
 
-		// Puts the rarity in its slot, from those already looked up or looked up now.
 		void fill(uint32 const rarity)
 		{
-			int at = 0;
-			while (at < m_count && m_rarities[at] != rarity)
-				++at;
-			float frequency = 0.0f;
-			if (at < m_count)
-				frequency = m_frequencies[at];
-			else
-			{
-				frequency = ItemRarityTable::getRelativeDropFrequency(rarity);
-				if (m_count < static_cast<int>(cms_slots))
-				{
-					m_rarities[m_count] = rarity;
-					m_frequencies[m_count] = frequency;
-					++m_count;
-				}
-			}
-			uint32 const slot = rarity & (cms_slots - 1);
+			uint32 const own = rarity & (cms_slots - 1);
+			uint32 slot = own;
+			for (uint32 probe = 0; probe < cms_slots && (m_taken & (1u << slot)) != 0; ++probe)
+				slot = (slot + 1) & (cms_slots - 1);
+			if ((m_taken & (1u << slot)) != 0)
+				slot = own;
+			m_taken |= 1u << slot;
 			m_slotRarities[slot] = rarity;
-			m_slotFrequencies[slot] = frequency;
+			m_slotFrequencies[slot] = ItemRarityTable::getRelativeDropFrequency(rarity);
 		}
 
 	private:
 		static uint32 const cms_slots = 16;
+		uint32 m_taken = 0;
 		uint32 m_slotRarities[cms_slots];
-		float m_slotFrequencies[cms_slots] = {};
-		// Those looked up, as far as room allows.
-		uint32 m_rarities[cms_slots] = {};
-		float m_frequencies[cms_slots] = {};
-		int m_count = 0;
+		float m_slotFrequencies[cms_slots];
 	};
 
 	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.

@@ -60,7 +60,7 @@ DebugAiBehaviorMessage::DebugAiBehaviorMessage(MessageReader & reader) :
 	uint16 count = 0;
 	reader >> count;
 	m_drawables.reserve(reader.getListRoom(count, cms_drawableWireSize));
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	for (uint16 i = 0; reader.hasListEntry(i, count, cms_drawableWireSize); ++i)
 	{
 		std::shared_ptr<DebugDrawable> drawable = DebugDrawableFactory::create(reader);
 		if (!drawable)
@@ -70,6 +70,9 @@ DebugAiBehaviorMessage::DebugAiBehaviorMessage(MessageReader & reader) :
 			skipRest(reader);
 			return;
 		}
+		// The payload ended inside it: the reader has warned.
+		if (reader.hasFailed())
+			break;
 		m_drawables.push_back(std::move(drawable));
 	}
 }

@@ -34,11 +34,14 @@ DungeonAccessDataResponseMessage::DungeonAccessDataResponseMessage(MessageReader
 {
 	uint16 count = 0;
 	reader >> count;
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	for (uint16 i = 0; reader.hasListEntry(i, count, 4 + DungeonAccessData::cms_minimumWireSize); ++i)
 	{
 		uint32 dungeonId = 0;
 		DungeonAccessData data;
 		reader >> dungeonId >> data;
+		// The payload ended inside it: the reader has warned.
+		if (reader.hasFailed())
+			break;
 		m_accessData[dungeonId] = std::move(data);
 	}
 }

@@ -11,6 +11,9 @@
 
 namespace MotionMessagesNamespace
 {
+	// A path point: two floats, so a list of them never ends inside one.
+	size_t const cms_pointWireSize = 4 + 4;
+
 	void readPoint(MessageReader & reader, Vector2d & point)
 	{
 		reader >> point.x >> point.y;
@@ -76,7 +79,7 @@ MotionComplexMessage::MotionComplexMessage(MessageReader & reader) :
 	reader >> m_objectId;
 	uint16 count = 0;
 	reader >> count;
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	for (uint16 i = 0; reader.hasListEntry(i, count, cms_pointWireSize); ++i)
 		readPoint(reader, m_path.emplace_back());
 	readFacingPoint(reader, m_facingPoint);
 }
@@ -212,7 +215,7 @@ DebugMotionMessage::DebugMotionMessage(MessageReader & reader) :
 	m_transform.setRotation(rotation);
 	uint32 count = 0;
 	reader >> count;
-	for (uint32 i = 0; reader.hasListEntry(i, count); ++i)
+	for (uint32 i = 0; reader.hasListEntry(i, count, cms_pointWireSize); ++i)
 		readPoint(reader, m_path.emplace_back());
 }
 

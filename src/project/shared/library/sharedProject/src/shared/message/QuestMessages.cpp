@@ -34,7 +34,8 @@ CompletedQuestsResponseMessage::CompletedQuestsResponseMessage(MessageReader & r
 	reader >> m_objectId;
 	uint16 count = 0;
 	reader >> count;
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	// A quest id and its count of completions.
+	for (uint16 i = 0; reader.hasListEntry(i, count, 4 + 2); ++i)
 	{
 		uint32 questId = 0;
 		uint16 completed = 0;

@@ -55,7 +55,7 @@ MessageReader & operator>>(MessageReader & reader, TradeOffer & value)
 	reader >> count;
 	value.m_itemIds.clear();
 	value.m_itemIds.reserve(reader.getListRoom(count, cms_uniqueIdWireSize));
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	for (uint16 i = 0; reader.hasListEntry(i, count, cms_uniqueIdWireSize); ++i)
 		reader >> value.m_itemIds.emplace_back();
 	MessageContainer::readList(reader, value.m_itemTemplateCrcs);
 	return reader >> value.m_gold >> value.m_healthPotions >> value.m_manaPotions;

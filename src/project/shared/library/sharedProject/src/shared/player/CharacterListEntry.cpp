@@ -18,6 +18,10 @@ void CharacterListEntry::read(MessageReader & reader)
 {
 	uint32 objectTemplateCrc = 0;
 	reader >> m_characterId >> objectTemplateCrc >> m_name >> m_level >> m_renameCost;
+	// An entry the payload ends inside is not looked up: the reader has warned, and its list
+	// drops it.
+	if (reader.hasFailed())
+		return;
 	m_objectTemplateName = AssetName::findOrWarn(objectTemplateCrc, "obt", "object template, CharacterListEntry");
 }
 

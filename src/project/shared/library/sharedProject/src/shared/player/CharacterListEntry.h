@@ -12,7 +12,7 @@ class MessageWriter;
 
 // One character of the account, as the character list sends it. The object template travels as
 // the CRC-32C of its file name; reading the record finds the name ("obt"), or warns and keeps
-// an empty name, which writes CRC 0.
+// an empty name, which writes CRC 0. A record the payload ends inside looks nothing up.
 class CharacterListEntry
 {
 public:

@@ -249,7 +249,8 @@ SetAvatarPageCustomizationMessage::SetAvatarPageCustomizationMessage(MessageRead
 	reader >> m_objectId;
 	uint16 count = 0;
 	reader >> count;
-	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+	// A key and its value.
+	for (uint16 i = 0; reader.hasListEntry(i, count, 4 + 4); ++i)
 	{
 		uint32 key = 0;
 		uint32 value = 0;

@@ -117,7 +117,8 @@ void PlatinumChangedGameNotificationController::deactivate()
 
 void PlatinumChangedGameNotificationController::onAccountData(uint32 const received, uint32 const spent, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
 {
-	int64 const available = static_cast<int64>(received) - static_cast<int64>(spent);
+	// Taken as the query answers it: a balance past its range must not read as a rise.
+	int64 const available = GetPlatinumAvailableQuery::balance(received, spent);
 	if (available > m_lastPlatinum)
 	{
 		// Held at the largest amount shown, so that no run of rises overflows it.

@@ -15,9 +15,10 @@ class LocalEventContext;
 // "PCHN": one notice of the platinum that arrived ("%AMOUNT%"), adding up the rises of the
 // account's balance (received less spent, from "AccountDataEvent" on the notification event
 // context) since it was posted; a drop only lowers the base of the next rise. A dismissal
-// takes the balance from "GetPlatinumAvailableQuery" as the new base. The balance and the
-// sum are held in 64 bits (two 32-bit account values may differ by more than 32 bits hold)
-// and the sum is shown held within the 32-bit range.
+// takes the balance from "GetPlatinumAvailableQuery" as the new base. The balance is taken
+// as that query answers it (GetPlatinumAvailableQuery::balance, held within the 32-bit range),
+// so that a balance past that range never reads as a rise; the sum is held in 64 bits and
+// shown held within the 32-bit range.
 namespace PlatinumChangedGameNotificationControllerNamespace
 {
 	// FORM "PCHN" > an empty FORM "0000"; nothing to edit or check.

@@ -84,8 +84,7 @@ void TellGameNotificationControllerNamespace::OpenReplyWindowAction::execute()
 	TellInputReceiver * const receiver = TellInputReceiver::get();
 	if (!receiver)
 		return;
-	receiver->setPrefilledText(prefilled);
-	ClientBridge::requestTextInput(ClientBridge::TIF_autocorrection, prefilled, ClientGameConfig::getPromptText(cs_tellPromptKey), maximumLength, false, ClientBridge::TextCallback(receiver, &TellInputReceiver::onText));
+	ClientBridge::requestTextInput(ClientBridge::TIF_autocorrection, prefilled, ClientGameConfig::getPromptText(cs_tellPromptKey), maximumLength, false, receiver->openReply(prefilled));
 }
 
 // ----------------------------------------------------------------------
@@ -95,12 +94,20 @@ TellGameNotificationControllerNamespace::TellInputReceiver * TellGameNotificatio
 	return s_tellInputReceiver.get();
 }
 
-void TellGameNotificationControllerNamespace::TellInputReceiver::setPrefilledText(std::string const & text)
+ClientBridge::TextCallback TellGameNotificationControllerNamespace::TellInputReceiver::openReply(std::string const & prefilledText)
 {
-	m_prefilledText = text;
+	std::unique_ptr<Reply> & reply = m_replies[prefilledText];
+	if (!reply)
+		reply = std::make_unique<Reply>(prefilledText);
+	return ClientBridge::TextCallback(reply.get(), &Reply::onText);
 }
 
-void TellGameNotificationControllerNamespace::TellInputReceiver::onText(std::string const & text)
+TellGameNotificationControllerNamespace::TellInputReceiver::Reply::Reply(std::string const & prefilledText) :
+	m_prefilledText(prefilledText)
+{
+}
+
+void TellGameNotificationControllerNamespace::TellInputReceiver::Reply::onText(std::string const & text)
 {
 	// A cancelled or untouched entry would send an empty tell.
 	if (text.empty() || text == m_prefilledText)

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_TellGameNotificationController_H
 #define INCLUDED_TellGameNotificationController_H
 
+#include "shared/core/ClientBridge.h"
 #include "shared/gameNotification/GameNotificationController.h"
 #include "shared/gameNotification/GameNotificationControllerSerializer.h"
 #include "shared/gameNotification/action/GameNotificationAction.h"
@@ -18,7 +19,8 @@ class PackedArgb;
 // notification event context): "%FROM%", "%FROM_COLOR%" (the sender's colour markup) and
 // "%MESSAGE%", re-texted by the sender's next tell. Its button opens a text entry prefilled
 // with "/tell <sender> " whose text goes to the zone server as a chat line; an entry that
-// comes back empty or as only the prefilled text sends nothing.
+// comes back empty or as only its own prefilled text sends nothing, whichever other replies
+// were opened meanwhile.
 namespace TellGameNotificationControllerNamespace
 {
 	// FORM "TELN" > CHUNK "0000", empty: the kind keeps no settings, and no version is checked.
@@ -49,20 +51,33 @@ namespace TellGameNotificationControllerNamespace
 		std::string const m_senderName;
 	};
 
-	// The one receiver of the reply's text, made by the kind's install and kept until the
-	// program ends. It remembers the text the last entry was prefilled with, to send nothing
-	// when that comes back untouched.
+	// The one receiver of the replies' texts, made by the kind's install and kept until the
+	// program ends. Each open reply answers to a target of its own that knows the text its
+	// entry was prefilled with, so that an untouched reply sends nothing even when another
+	// reply was opened after it.
 	class TellInputReceiver
 	{
 	public:
 		static TellInputReceiver * get();
 
-		void setPrefilledText(std::string const & text);
-		// Sends the text as a "ChatFromClient" line through the notification event context.
-		void onText(std::string const & text);
+		// The callback for an entry prefilled with that text: it sends what comes back as a
+		// "ChatFromClient" line through the notification event context.
+		ClientBridge::TextCallback openReply(std::string const & prefilledText);
 
 	private:
-		std::string m_prefilledText;
+		class Reply
+		{
+		public:
+			explicit Reply(std::string const & prefilledText);
+			void onText(std::string const & text);
+
+		private:
+			std::string const m_prefilledText;
+		};
+
+		// One per prefilled text, never removed: a platform may still hold any of them, and
+		// their number is that of the senders replied to.
+		std::map<std::string, std::unique_ptr<Reply>> m_replies;
 	};
 }
 

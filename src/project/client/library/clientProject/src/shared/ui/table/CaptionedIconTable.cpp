@@ -2,6 +2,7 @@
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
+#include "shared/core/FatalContainment.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
@@ -66,9 +67,11 @@ void CaptionedIconTable::reload()
 
 bool CaptionedIconTable::readFromFile(std::shared_ptr<File> const & file)
 {
-	// Downloaded bytes are outside input: a bad table is a warning, never the end of the run.
+	// Downloaded bytes are outside input: a bad table is a warning, never the end of the run,
+	// even where the reader's format ends it (an XML tag of other than four characters).
 	try
 	{
+		FatalContainment const containment;
 		read(*DataFileReadInterface::open(file), true);
 		m_downloaded = true;
 		return true;
@@ -76,6 +79,11 @@ bool CaptionedIconTable::readFromFile(std::shared_ptr<File> const & file)
 	catch (NonFatalException const & exception)
 	{
 		WARNING(true, ("%s: a downloaded captioned icon table does not read: %s", getName().getString(), exception.what()));
+		return false;
+	}
+	catch (FatalContainment::Contained const & report)
+	{
+		WARNING(true, ("%s: a downloaded captioned icon table does not read: %s", getName().getString(), report.what()));
 		return false;
 	}
 }

@@ -306,6 +306,8 @@ void LobbyHostWindow::draw(RenderInterface & renderInterface)
 	clearFrame(renderInterface);
 	m_scene->render(renderInterface);
 	WindowPages::render(m_page.get(), m_renderer, *this);
+	// The cutscenes shown over the page, at their elapsed times.
+	renderCutscenes(renderInterface);
 	m_popUpWindow->draw(renderInterface);
 	m_imageMotionWindow->draw(renderInterface);
 	if (isWaiting() && m_staticData)

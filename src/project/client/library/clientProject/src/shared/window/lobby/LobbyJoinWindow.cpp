@@ -141,7 +141,7 @@ LobbyJoinWindow::LobbyJoinWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_sortOrder(SO_nameAscending),
 	m_gameIdTexts(),
 	m_purchaseState(0),
-	m_scene(std::make_unique<UiScene>(staticData, session, session->getPlayer(), staticData ? staticData->getSceneName(GameSettings::USN_lobbyScene) : CrcString::empty)),
+	m_scene(std::make_unique<UiScene>(staticData, session, session->getPlayer(), staticData ? staticData->getSceneName(GameSettings::USN_joinScene) : CrcString::empty)),
 	m_answer()
 {
 	m_session->setAwaitingPlayer(false);

@@ -11,6 +11,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/service/NativeX.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/AlertUiHelper.h"
 #include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
@@ -98,6 +99,7 @@ LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticDat
 	sendGlobalMetricsRequest();
 	playFrontEndMusic(m_staticData.get());
 
+	addHelper(std::make_shared<ActionPointUiHelper>(m_session));
 	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }));
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_textInputActive));
 	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));

@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/WaitUiHelper.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/WindowPages.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
@@ -39,6 +40,9 @@ QuickJoinWindow::QuickJoinWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_renderer(),
 	m_townFallbackSent(false)
 {
+	// The default page may be the waiting page (the kit's is), which asks the wait helper's
+	// labels.
+	addHelper(std::make_shared<WaitUiHelper>(m_session));
 	WindowManager::addWindow(this);
 	GameJoinResponseEvent::get().subscribe(*m_session->getSessionContext(), this, &QuickJoinWindow::onGameJoinResponse);
 	sendRequest();
@@ -85,8 +89,7 @@ int QuickJoinWindow::handleEvent(WindowEvent & event)
 {
 	if (!isTransitioning() && handleWindowCommand(m_staticData, m_session))
 		return GameWindow::handleEvent(event);
-	UiPage * const page = m_staticData ? m_staticData->getWaitingPage().get() : nullptr;
-	if (WindowPages::offer(event, *this, {page}))
+	if (WindowPages::offer(event, *this, {getDefaultPage()}))
 		return A_consumed;
 	if (event.kind == WindowEvent::K_update && !isTransitioning())
 	{
@@ -107,8 +110,13 @@ int QuickJoinWindow::handleEvent(WindowEvent & event)
 void QuickJoinWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
-	if (m_staticData)
-		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
+	WindowPages::render(getDefaultPage(), m_renderer, *this);
+}
+
+UiPage * QuickJoinWindow::getDefaultPage() const
+{
+	// The settings' second page, which the story window also shows when it has none.
+	return m_staticData ? m_staticData->getSecondUiPage().get() : nullptr;
 }
 
 void QuickJoinWindow::onGameJoinResponse(GameJoinResponseMessage const & message)

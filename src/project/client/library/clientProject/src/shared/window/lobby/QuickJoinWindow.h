@@ -13,11 +13,12 @@
 
 class GameJoinResponseMessage;
 class MessageBase;
+class UiPage;
 
 // Puts the player into a game without a list: at once it sends one quick-join request of its
 // kind (0 a named dungeon, "dungeon" or "dungeon:spawn location"; 1 capture the flag; 2 team
-// deathmatch; any other any game) and shows the static data's waiting page until the zone
-// server answers. Success opens the lobby game window; a first refusal asks to enter the town
+// deathmatch; any other any game) and shows the static data's default page (its second) until
+// the zone server answers. Success opens the lobby game window; a first refusal asks to enter the town
 // of the "lastMapCategory" preference instead, whose refusal shows its notice over the lobby
 // main window; a lost connection leaves for the sign-in window.
 class QuickJoinWindow : public GameWindow, public UiParameterInterface
@@ -40,6 +41,7 @@ private:
 	QuickJoinWindow(QuickJoinWindow const &) = delete;
 	QuickJoinWindow & operator=(QuickJoinWindow const &) = delete;
 
+	UiPage * getDefaultPage() const;
 	void sendRequest();
 	void send(MessageBase const & message);
 	void onGameJoinResponse(GameJoinResponseMessage const & message);

@@ -191,13 +191,14 @@ public:
 		float * const slots = m_slots.data();
 		memcpy(slots, statistics.m_values, sizeof(statistics.m_values));
 		slots[StatisticData::cms_numberOfStatistics] = static_cast<float>(level);
-		for (Operation const & operation : m_program)
-		{
-			float const lhs = slots[operation.lhs];
-			float const rhs = slots[operation.rhs];
-			slots[operation.result] = operation.operation == '+' ? lhs + rhs : (operation.operation == '-' ? lhs - rhs : lhs * rhs);
-		}
-		return slots[m_result];
+		if (m_program.empty())
+			return slots[m_result];
+		// The root's operation is last; its value is returned without going through its slot.
+		Operation const * operation = m_program.data();
+		Operation const * const last = operation + (m_program.size() - 1);
+		for (; operation != last; ++operation)
+			slots[operation->result] = apply(*operation, slots);
+		return apply(*last, slots);
 	}
 	// The root becomes a constant: what older files stored as a plain number.
 	void setConstant(float value);
@@ -231,6 +232,13 @@ private:
 		uint32 rhs;
 		uint32 result;
 	};
+
+	static float apply(Operation const & operation, float const * const slots)
+	{
+		float const lhs = slots[operation.lhs];
+		float const rhs = slots[operation.rhs];
+		return operation.operation == '+' ? lhs + rhs : (operation.operation == '-' ? lhs - rhs : lhs * rhs);
+	}
 
 	// Makes the program again from the tree.
 	void compile();
