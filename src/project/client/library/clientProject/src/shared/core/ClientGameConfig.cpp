@@ -494,9 +494,10 @@ using namespace ClientGameConfigNamespace;
 void ClientGameConfig::install()
 {
 	ms_trackFadeRateBefore = Audio::getTrackFadeRate();
+	// On the chain before the load: a file that fails after another has loaded is still undone.
+	ExitChain::add(remove, "ClientGameConfig");
 	load();
 	ProjectInitializeChain::add(load, "ClientGameConfig");
-	ExitChain::add(remove, "ClientGameConfig");
 }
 
 void ClientGameConfig::remove()
