@@ -1,9 +1,11 @@
 # Run after a test program is linked (cmake -P): lists its tests and writes CTEST_FILE, which
 # CTest reads, with one test per group of up to GROUP_SIZE GoogleTest suites (in the program's
 # order), named after its suites joined by commas and running
-# `PROGRAM --gtest_filter=<suite>.*:<suite>.*...` in WORKING_DIRECTORY. Typed and parameterised
-# suites are listed by GoogleTest under their full names ("Instance/Suite", "Suite/0") and run
-# the same way. A process per group rather than per test or per suite: under the sanitizers a
+# `PROGRAM --gtest_filter=<suite>.*:<suite>.*... --gtest_shuffle` in WORKING_DIRECTORY. Each
+# run takes a seed of its own (GTEST_RANDOM_SEED in the environment fixes it), which GoogleTest
+# prints first, so that a test that depends on what ran before it fails with the seed that
+# reproduces it. Typed and parameterised suites are listed by GoogleTest under their full names
+# ("Instance/Suite", "Suite/0") and run the same way. A process per group rather than per test or per suite: under the sanitizers a
 # test program takes a good half second to start and exit, more than most suites take to run,
 # and the program's main takes down after each test what it left. PROPERTIES (key;value;...) go
 # to every test; COST, the number of tests in the group, makes CTest start the largest groups
@@ -50,7 +52,7 @@ macro(addGroup)
       math(EXPR cost "${cost} + ${count_${member}}")
     endforeach()
     string(APPEND script
-      "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}.*]==])\n"
+      "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}.*]==] --gtest_shuffle)\n"
       "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
       " COST ${cost} LABELS [==[${group}]==] SKIP_RETURN_CODE 77${property_text})\n")
     set(group)

@@ -180,8 +180,13 @@ RecordingAudio::RecordingAudio() :
 RecordingAudio::~RecordingAudio()
 {
 	m_books->observer = nullptr;
+	// The one-shots started on this back end go with it (without an installed facade nothing
+	// else releases them, and their templates would outlive the engine).
 	if (Audio::getImplementation() == this)
+	{
+		Audio::clearSounds();
 		Audio::setImplementation(m_previous);
+	}
 	SampleList::reloadAll();
 }
 

@@ -16,14 +16,15 @@ namespace TestMainNamespace
 
 		void OnTestEnd(testing::TestInfo const &) override
 		{
-			// The engine's own removal also forgets its mark and the initialize entries; a
-			// test that ran the exit chain itself leaves the mark behind, which this clears.
+			// The engine's own removal also forgets its mark and the initialize and reset
+			// entries; a test that ran the exit chain itself leaves them behind, which this clears.
 			if (SetupSharedEngine::isInstalled())
 				SetupSharedEngine::remove();
 			else
 			{
 				ExitChain::run();
 				InitializeChain::clear();
+				ResetChain::clear();
 			}
 			if (m_reset)
 				m_reset();

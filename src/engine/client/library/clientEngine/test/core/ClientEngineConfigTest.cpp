@@ -87,6 +87,18 @@ TEST_F(ClientEngineConfigTest, defaultsHoldBeforeAnyFileIsRead)
 	EXPECT_EQ(currentValues(), defaults);
 }
 
+TEST_F(ClientEngineConfigTest, theExitChainPutsTheDefaultsBack)
+{
+	m_kit.writeFile(ClientEngineConfig::cms_sharedFileName, ClientEngineConfigFiles::shared(someShared()).toXml());
+	m_kit.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform(somePlatform()).toXml());
+	m_kit.installEngine();
+	ClientEngineConfig::install();
+	ASSERT_EQ(currentValues(), cms_someValues);
+	ExitChain::run();
+	Values const defaults{"%dd %dh", "%dh %dm", "%dm %ds", 0.5f, 1.5f, 0, 0, 96.0f, 60.0f, 10.0f};
+	EXPECT_EQ(currentValues(), defaults);
+}
+
 TEST_F(ClientEngineConfigTest, installReadsBothFilesInEveryEncodingAndPutsTheLoaderOnTheInitializeChain)
 {
 	struct Encoding

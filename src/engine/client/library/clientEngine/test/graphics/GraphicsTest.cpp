@@ -2,6 +2,7 @@
 
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/Frustum.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/IndexBufferWriteStream.h"
@@ -13,6 +14,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/math/IntRectangle.h"
+#include "shared/math/Math.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 
@@ -250,11 +252,13 @@ TEST_F(GraphicsTest, removingTheFacadeLeavesNoFrameStateForTheNextInstall)
 	Graphics::pushViewport(Viewport(1, 2, 3, 4));
 	Graphics::pushRenderTarget(target);
 	Graphics::pushScissorRect(IntRectangle(0, 0, 8, 8));
+	Graphics::getRenderInterface().setCameraData(Frustum(Transform(Vector(0.0f, 0.0f, -12.0f)), 256, 240, Math::cms_halfPi, 1.0f), Transform::identity);
 	target.reset();
 	// A frame cut short by the engine's removal; the next install replaces the renderer.
 	SetupSharedEngine::remove();
 	installGraphics();
 	EXPECT_TRUE(held.expired());
+	EXPECT_TRUE(Graphics::getRenderInterface().getCameraTransform().isApproximately(Transform::identity, 1.0e-6f));
 	Graphics::beginScene(nullptr);
 	Graphics::pushViewport(Viewport(0, 0, cms_width, cms_height));
 	EXPECT_NO_THROW(Graphics::endScene());

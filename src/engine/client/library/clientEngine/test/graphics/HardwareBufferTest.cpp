@@ -139,6 +139,18 @@ TEST_F(HardwareBufferTest, oneDiscardableVertexBufferServesEachLayoutUntilTheExi
 	EXPECT_FATAL(DiscardableIndexBuffer::getInstance(), "not installed");
 }
 
+TEST_F(GraphicsTest, aDiscardableVertexBufferFetchedWithoutTheInstallStillGoesWithTheExitChain)
+{
+	installGraphics(std::string(), false);
+	DiscardableVertexBuffer::fetch(cms_format);
+	EXPECT_EQ(DiscardableVertexBuffer::getNumberOfBuffers(), 1);
+	// The install after it finds the removal there already.
+	DiscardableVertexBuffer::install();
+	SetupSharedEngine::remove();
+	EXPECT_EQ(DiscardableVertexBuffer::getNumberOfBuffers(), 0);
+	EXPECT_TRUE(errors->fatals.empty());
+}
+
 TEST(HardwareBuffer, withoutARendererTheBuffersHoldNothingAndEveryLockIsFatal)
 {
 	ScopedThrowingErrorHandler errors;

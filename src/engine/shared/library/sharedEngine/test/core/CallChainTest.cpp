@@ -1,5 +1,7 @@
 #include "shared/core/CallChain.h"
+#include "shared/setup/SetupSharedEngine.h"
 
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -69,4 +71,17 @@ TEST(CallChain, duplicatesNeedTheSameFunctionAndTheSameNamePointer)
 	EXPECT_FATAL(ResetChain::add(a, name), "ResetChain::add: A is already on the ResetChain");
 	ms_calls.clear();
 	ExitChain::run();
+}
+
+TEST(CallChain, theEnginesRemovalForgetsTheInitializeAndResetEntries)
+{
+	ScopedThrowingErrorHandler errors;
+	TestEngine::installWithoutObjectSystems();
+	InitializeChain::add(a, "A");
+	ResetChain::add(b, "B");
+	EXPECT_TRUE(ResetChain::isOnChain(b, "B"));
+	SetupSharedEngine::remove();
+	EXPECT_EQ(InitializeChain::getNumberOfEntries(), 0);
+	EXPECT_EQ(ResetChain::getNumberOfEntries(), 0);
+	EXPECT_FALSE(ResetChain::isOnChain(b, "B"));
 }

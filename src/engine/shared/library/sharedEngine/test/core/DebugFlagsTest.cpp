@@ -103,3 +103,23 @@ TEST_F(DebugFlagsTest, aBoolUnderTwoNamesLosesTheFirstNameAtEachRemovalAndOthers
 	EXPECT_TRUE(DebugFlags::isRegistered(other));
 	EXPECT_FATAL(DebugFlags::unregisterFlag(shared), "DebugFlags::unregisterFlag: flag");
 }
+
+TEST_F(DebugFlagsTest, anUnregisteredSwitchGoesBackToItsValueFromBeforeItsFirstRegistration)
+{
+	// From the configuration, from the debug menu, and under a second name.
+	bool fromConfig = false;
+	bool fromMenu = false;
+	DebugFlags::registerFlag(fromConfig, "SharedEngine/Object", "debugReport");
+	DebugFlags::registerFlag(fromMenu, "A", "flag");
+	DebugFlags::setFlagValue(0, true);
+	DebugFlags::registerFlag(fromMenu, "N", "flag");
+	ASSERT_TRUE(fromConfig);
+	ASSERT_TRUE(fromMenu);
+
+	DebugFlags::unregisterFlag(fromConfig);
+	EXPECT_FALSE(fromConfig);
+	DebugFlags::unregisterFlag(fromMenu);
+	EXPECT_TRUE(fromMenu);
+	DebugFlags::unregisterFlag(fromMenu);
+	EXPECT_FALSE(fromMenu);
+}

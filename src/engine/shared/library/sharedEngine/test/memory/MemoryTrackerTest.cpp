@@ -2,6 +2,7 @@
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/WarningCollector.h"
 #include "shared/memory/MemoryManager.h"
 #include "shared/memory/MemoryTracker.h"
 
@@ -13,12 +14,26 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <vector>
 
 // This program links the engine's global allocation operators, so every allocation it makes
 // reaches the tracker.
 
 namespace MemoryTrackerTestNamespace
 {
+	struct CollectedWarnings : public WarningCollector::Callback
+	{
+		void visit(WarningCollector::Queue const & warnings) override { texts.assign(warnings.begin(), warnings.end()); }
+		std::vector<std::string> texts;
+	};
+
+	std::vector<std::string> collectedWarnings()
+	{
+		CollectedWarnings collected;
+		ErrorReporter::getWarningCollector()->visit(collected);
+		return collected.texts;
+	}
+
 	struct alignas(64) Wide
 	{
 		char bytes[64];
@@ -154,6 +169,29 @@ TEST(MemoryTracker, scopedSystemsNestAndEveryNameIsSystemZero)
 	}
 	EXPECT_EQ(MemoryTracker::getCurrentSystem(), 0);
 	MemoryTracker::dump();
+}
+
+TEST(MemoryTracker, theWarningsAreCollectedFromItsInstallToItsRemoval)
+{
+	ScopedThrowingErrorHandler errors;
+	ConfigFile::install(nullptr, nullptr, "");
+	DebugFlags::install();
+	// Made by now or not (the first making turns the collection on too), the tracker's
+	// removal turns it off.
+	MemoryTracker::install();
+	MemoryTracker::remove();
+	EXPECT_FALSE(ErrorReporter::getCollectWarnings());
+	MemoryTracker::install();
+	EXPECT_TRUE(ErrorReporter::getCollectWarnings());
+	WARNING(true, ("kept"));
+	EXPECT_EQ(collectedWarnings(), std::vector<std::string>{"WARNING kept"});
+
+	// Removed, it collects nothing and keeps nothing.
+	MemoryTracker::remove();
+	EXPECT_FALSE(ErrorReporter::getCollectWarnings());
+	WARNING(true, ("dropped"));
+	EXPECT_TRUE(collectedWarnings().empty());
+	ExitChain::run();
 }
 
 TEST(MemoryTracker, registersItsSixDebugFlags)

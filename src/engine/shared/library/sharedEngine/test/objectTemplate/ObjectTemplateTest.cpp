@@ -249,6 +249,19 @@ TEST_F(ObjectTemplateTest, serverPropertyKindsMakeATemplateTreeServerSide)
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
+TEST_F(ObjectTemplateTest, theServerPropertyKindsGoWithTheEngine)
+{
+	writeFile("object/spawner.obt", makeTemplate({{cms_gammaTag, 1}}));
+	ObjectTemplate::registerServerPropertyTag(tagFromText(cms_gammaTag));
+	EXPECT_FALSE(ObjectTemplate::isClientOnly(CrcString("object/spawner.obt")));
+
+	// Installed again, nothing has registered the kind.
+	SetupSharedEngine::remove();
+	m_kit.installEngine();
+	PropertyTemplateList::assignBinding(tagFromText(cms_gammaTag), cms_gammaName, nullptr, createValueTemplate<cms_gammaTag, cms_gammaTag, cms_gammaName>, false);
+	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/spawner.obt")));
+}
+
 TEST_F(ObjectTemplateTest, duplicateBaseTagsWarnOnceAndBothMakeTheirProperty)
 {
 	writeFile("object/twice.obt", makeTemplate({{cms_alphaTag, 1}, {cms_deltaTag, 2}, {cms_alphaTag, -1}}));

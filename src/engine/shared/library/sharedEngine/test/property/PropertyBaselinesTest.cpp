@@ -3,8 +3,10 @@
 #include "shared/event/Event.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/BaselinesBuilder.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -181,4 +183,14 @@ TEST(PropertyBaselines, propertiesLeaveTheEventsWhenTheyGo)
 	fixture.unpack(WireBuilder().u32(21).bytes(), left);
 	EXPECT_EQ(fixture.log, (Log{"Beta:unpack"}));
 	EXPECT_EQ(left, 0u);
+}
+
+TEST(PropertyBaselines, theObjectSystemsRemovalTurnsTheFramingOffForTheNextSession)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	kit.installEngine();
+	Property::setBaselineFencing(true);
+	SetupSharedEngine::remove();
+	EXPECT_FALSE(Property::getBaselineFencing());
 }

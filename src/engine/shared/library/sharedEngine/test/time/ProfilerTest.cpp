@@ -166,6 +166,28 @@ TEST_F(ProfilerTest, readsItsSettingsWhenEnabled)
 	ExitChain::run();
 }
 
+TEST_F(ProfilerTest, enabledAgainWithoutAConfigurationItTakesTheDefaultsAndANewTree)
+{
+	ConfigFile::install(nullptr, nullptr, "[SharedEngine/Profiler]\ntickScale=0\nreportPercent=false\nreportThreshold=2500\n");
+	Profiler::enable();
+	Profiler::enter(cms_frame);
+	block(cms_sound, 5);
+	block(cms_draw, 5);
+	Profiler::leave();
+	Profiler::disable();
+	ExitChain::run();
+
+	// Percentages again, and the blocks in the order of this run.
+	reporter->lines.clear();
+	Profiler::enable();
+	Profiler::enter(cms_frame);
+	block(cms_draw, 60);
+	block(cms_sound, 40);
+	Profiler::leave();
+	std::vector<std::string> const expected = {"begin 100000000", "1 frame 100 x1", "2 draw 60 x1", "2 sound 40 x1", "end"};
+	EXPECT_EQ(reporter->lines, expected);
+}
+
 TEST_F(ProfilerTest, doesNothingWhileDisabledOrUnwanted)
 {
 	block(cms_frame, 10);

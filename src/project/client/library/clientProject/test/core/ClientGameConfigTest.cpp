@@ -93,6 +93,19 @@ namespace ClientGameConfigTestNamespace
 			ConfigFile::reload();
 		}
 
+		// Removes the engine, installs it again without the configuration, and expects every
+		// value as the process had it before any file was read.
+		void expectTheExitChainPutsEveryInitialValueBack(char const * const when)
+		{
+			SetupSharedEngine::remove();
+			installEngine();
+			expectEveryField(&Field::initial, when);
+			EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
+			EXPECT_TRUE(ClientGameConfig::getTrialpayEnabled());
+			EXPECT_TRUE(ClientGameConfig::getCharacterCreateSelections().empty());
+			EXPECT_TRUE(ClientGameConfig::getVirtualJoystickHiddenUiStates().empty());
+		}
+
 		static void runChain()
 		{
 			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
@@ -152,6 +165,17 @@ TEST_F(ClientGameConfigTest, everyAccessorAnswersItsFieldOnceLoadedAndItsInitial
 		for (Prompt const & prompt : getPrompts())
 			EXPECT_EQ(prompt.accessor(), std::string("prompt: ") + prompt.key) << prompt.key;
 	);
+}
+
+TEST_F(ClientGameConfigTest, theExitChainPutsEveryInitialValueBack)
+{
+	install("trialpayEnabledOverride=false\n");
+	expectEveryField(&Field::loaded, "loaded");
+	EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
+	EXPECT_FALSE(ClientGameConfig::getTrialpayEnabled());
+	ASSERT_FALSE(ClientGameConfig::getCharacterCreateSelections().empty());
+
+	expectTheExitChainPutsEveryInitialValueBack("after the exit chain");
 }
 
 TEST_F(ClientGameConfigTest, theSameFileWrittenAsXmlReadsTheSame)
@@ -369,6 +393,8 @@ TEST_F(ClientGameConfigTest, anUnknownVersionOfThePlatformFileIsFatal)
 {
 	m_kit.writeFile(cms_platformName, makePlatformFile(1, "0088").toIff());
 	EXPECT_FATAL(install(), "[system/client_game_config_platform.xml] unknown version tag 0088, path=[");
+	// The shared file had loaded before the failure: the exit chain still takes its values back.
+	expectTheExitChainPutsEveryInitialValueBack("after a failed install and the exit chain");
 }
 
 TEST_F(ClientGameConfigTest, aMissingSharedFileIsFatal)
@@ -381,6 +407,7 @@ TEST_F(ClientGameConfigTest, aMissingPlatformFileIsFatal)
 {
 	m_kit.removeFile(cms_platformName);
 	EXPECT_FATAL(install(), "[system/client_game_config_platform.xml] not found");
+	expectTheExitChainPutsEveryInitialValueBack("after a failed install and the exit chain");
 }
 
 // Writes the seed corpus of the client game configuration fuzz target into

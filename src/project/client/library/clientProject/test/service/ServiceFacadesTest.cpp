@@ -150,6 +150,31 @@ TEST_F(ServiceFacadesTest, withoutAnImplementationTheFacebookLoginSucceedsAtOnce
 	EXPECT_EQ(listener.log, (std::vector<std::string>{"login ''", "logout", "login '1234'", "logout"}));
 }
 
+TEST_F(ServiceFacadesTest, anInstallForgetsWhatTheFacadeRemembered)
+{
+	FacebookInterface::login();
+	ASSERT_TRUE(FacebookInterface::isLoggedIn());
+	FacebookInterface::install(nullptr);
+	EXPECT_FALSE(FacebookInterface::isLoggedIn());
+
+	installConfiguration(true, true);
+	RecordingNativeX nativeX;
+	NativeX::install(&nativeX);
+	NativeX::setInitialized(true);
+	NativeX::start("{account}", "{character}");
+	RecordingTrialpay trialpay;
+	TrialpayInterface::install(&trialpay);
+	TrialpayInterface::setUserId("{user}");
+
+	// Installed again, the same player starts again and nothing is ready or known.
+	NativeX::install(&nativeX);
+	EXPECT_FALSE(NativeX::isReady());
+	NativeX::start("{account}", "{character}");
+	EXPECT_EQ(nativeX.log, (std::vector<std::string>{"start account character", "start account character"}));
+	TrialpayInterface::install(&trialpay);
+	EXPECT_EQ(TrialpayInterface::getUserId(), "");
+}
+
 TEST_F(ServiceFacadesTest, withoutAnImplementationTheOtherFacadesDoNothingAndAnswerEmpty)
 {
 	ContactsInterface::Contacts contacts{ContactsInterface::Contact("Zed", "zed@example.com"), ContactsInterface::Contact("amy", "amy@example.com")};

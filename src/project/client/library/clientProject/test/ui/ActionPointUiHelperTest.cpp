@@ -36,6 +36,20 @@ TEST(ActionPointUiHelper, withoutTheVendorFileTheRefillIsFree)
 	ExitChain::run();
 }
 
+TEST(ActionPointUiHelper, thePriceReadGoesWithTheExitChain)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	kit.installEngine();
+	ProjectInitializeChain::install();
+	VendorList::install();
+	ActionPointUiHelper::install();
+	ProjectInitializeChain::runEntry(0);
+	ASSERT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 5);
+	ExitChain::run();
+	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
+}
+
 TEST(ActionPointUiHelper, theChainTakesTheRefillPriceFromTheLastOfferOfItsVendor)
 {
 	ScopedThrowingErrorHandler errors;

@@ -141,6 +141,13 @@ void ClientEngineConfig::install()
 {
 	load();
 	InitializeChain::add(load, "ClientEngineConfig");
+	ExitChain::add(remove, "ClientEngineConfig");
+}
+
+void ClientEngineConfig::remove()
+{
+	ms_shared = SharedValues();
+	ms_platform = PlatformValues();
 }
 
 void ClientEngineConfig::load()

@@ -12,7 +12,7 @@ class DataFileReadInterface;
 // "system/client_engine_config_platform.xml" (the user interface's reference resolution and
 // dots per inch, and the skeletal detail radii). One set for the program; the defaults hold
 // until the files are read, at install and again on every InitializeChain run, so that
-// patched files take effect without a restart. A missing file or an unknown version is fatal.
+// patched files take effect without a restart, and again from the exit chain on. A missing file or an unknown version is fatal.
 //
 // The interval formats are printf formats that the user interface hands two integers; a
 // configured one that is not exactly two integer conversions is replaced by its default.
@@ -47,6 +47,7 @@ public:
 
 private:
 	static void load();
+	static void remove();
 };
 
 #endif

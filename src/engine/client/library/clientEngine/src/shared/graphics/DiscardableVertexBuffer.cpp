@@ -18,13 +18,16 @@ namespace DiscardableVertexBufferNamespace
 		static DiscardableVertexBufferRegistry registry;
 		return registry;
 	}
+
+	char const * const cms_discardableVertexBufferName = "DiscardableVertexBuffer";
 }
 
 using namespace DiscardableVertexBufferNamespace;
 
 void DiscardableVertexBuffer::install()
 {
-	ExitChain::add(&DiscardableVertexBuffer::remove, "DiscardableVertexBuffer");
+	if (!ExitChain::isOnChain(&DiscardableVertexBuffer::remove, cms_discardableVertexBufferName))
+		ExitChain::add(&DiscardableVertexBuffer::remove, cms_discardableVertexBufferName);
 }
 
 void DiscardableVertexBuffer::remove()
@@ -36,7 +39,12 @@ std::shared_ptr<DiscardableVertexBuffer> DiscardableVertexBuffer::fetch(VertexBu
 {
 	std::shared_ptr<DiscardableVertexBuffer> & buffer = getDiscardableVertexBufferRegistry()[format.getKey()];
 	if (!buffer)
+	{
+		// Each holds the renderer's data: made without the install, it still goes with the
+		// exit chain, before the renderer does.
+		install();
 		buffer = std::make_shared<DiscardableVertexBuffer>(format);
+	}
 	return buffer;
 }
 

@@ -230,6 +230,7 @@ void Graphics::remove()
 	ms_renderTargetStack.clear();
 	ms_viewportStack.clear();
 	ms_scissorRectStack.clear();
+	ms_renderInterface.clear();
 	ms_metricsFont.reset();
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;

@@ -352,6 +352,19 @@ RenderInterface::RenderInterface() :
 
 RenderInterface::~RenderInterface() = default;
 
+void RenderInterface::clear()
+{
+	m_drawCommandVector.clear();
+	m_cameraTransform = Transform();
+	m_offsetTransform = Transform();
+	m_nearPlane = 0.0f;
+	m_farPlane = 0.0f;
+	m_horizontalFieldOfView = 0.0f;
+	m_verticalFieldOfView = 0.0f;
+	m_viewportStack.clear();
+	m_cameraObject.reset();
+}
+
 // ======================================================================
 // The frame
 

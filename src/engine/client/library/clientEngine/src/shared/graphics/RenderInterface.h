@@ -65,6 +65,9 @@ public:
 	void resetMetrics();
 	void reportMetrics(MetricsLineWriter writeLine) const;
 
+	// Forgets the frame: its queue, viewports and camera (the facade's removal).
+	void clear();
+
 private:
 	// Tests reach the queue that nothing else fills.
 	friend class RenderInterfaceTestAccess;

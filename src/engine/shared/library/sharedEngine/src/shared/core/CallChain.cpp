@@ -156,7 +156,17 @@ void ResetChain::run()
 	getResetChain().runInOrder();
 }
 
+bool ResetChain::isOnChain(CallChain::Function const function, char const * const name)
+{
+	return getResetChain().contains(function, name);
+}
+
 int ResetChain::getNumberOfEntries()
 {
 	return getResetChain().getNumberOfEntries();
+}
+
+void ResetChain::clear()
+{
+	getResetChain().clear();
 }

@@ -68,7 +68,10 @@ class ResetChain
 public:
 	static void add(CallChain::Function function, char const * name);
 	static void run();
+	static bool isOnChain(CallChain::Function function, char const * name);
 	static int getNumberOfEntries();
+	// The engine's removal forgets the entries of the parts it took down.
+	static void clear();
 };
 
 #endif

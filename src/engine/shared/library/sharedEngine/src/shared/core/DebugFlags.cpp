@@ -16,6 +16,8 @@ namespace DebugFlagsNamespace
 		std::string name;
 		bool * value;
 		DebugFlags::ReportFunction reportFunction;
+		// What the bool held before its first registration, put back when its last goes.
+		bool valueBefore;
 	};
 
 	typedef std::map<std::string, std::shared_ptr<Flag>> Flags;
@@ -80,8 +82,10 @@ void DebugFlags::registerFlag(bool & flag, char const * const section, char cons
 	Flags::iterator const place = flags.lower_bound(name);
 	FATAL(place != flags.end() && place->first == name, ("DebugFlags::registerFlag: %s/%s is already registered", section, key));
 
+	auto const earlier = registry.places.find(&flag);
+	bool const valueBefore = earlier != registry.places.end() ? earlier->second->second->valueBefore : flag;
 	flag = ConfigFile::getKeyBool(section, key, flag);
-	Flags::iterator const added = flags.emplace_hint(place, name, std::make_shared<Flag>(Flag{name, &flag, reportFunction}));
+	Flags::iterator const added = flags.emplace_hint(place, name, std::make_shared<Flag>(Flag{name, &flag, reportFunction, valueBefore}));
 	registry.places.emplace(&flag, added);
 }
 
@@ -95,8 +99,11 @@ void DebugFlags::unregisterFlag(bool & flag)
 	for (auto place = begin; place != end; ++place)
 		if (place->second->first < first->second->first)
 			first = place;
+	bool const valueBefore = first->second->second->valueBefore;
 	registry.flags.erase(first->second);
 	registry.places.erase(first);
+	if (registry.places.count(&flag) == 0)
+		flag = valueBefore;
 }
 
 bool DebugFlags::isRegistered(bool const & flag)

@@ -5,6 +5,7 @@
 
 // The registry of named debug switches. Each switch is a bool owned by some part, given
 // its start value from the configuration and listed by name (section/key) for the debug menu.
+// Unregistered, it goes back to the value it held before its registration.
 class DebugFlags
 {
 public:

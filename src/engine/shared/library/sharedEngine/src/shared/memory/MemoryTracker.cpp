@@ -61,6 +61,8 @@ void MemoryTracker::install()
 	DebugFlags::registerFlag(tracker.m_logSystemsNextFrame, cms_memoryTrackerSection, "logSystemsNextFrame");
 	DebugFlags::registerFlag(tracker.m_reportSystems, cms_memoryTrackerSection, "reportSystems");
 	ms_trackerFlagsRegistered = true;
+	// The engine's warnings are kept from its install to its removal (the client draws them).
+	ErrorReporter::setCollectWarnings(true);
 }
 
 void MemoryTracker::remove()
@@ -68,6 +70,7 @@ void MemoryTracker::remove()
 	if (!ms_trackerFlagsRegistered)
 		return;
 	ms_trackerFlagsRegistered = false;
+	ErrorReporter::setCollectWarnings(false);
 	if (!DebugFlags::isInstalled())
 		return;
 	MemoryTracker & tracker = getInstance();

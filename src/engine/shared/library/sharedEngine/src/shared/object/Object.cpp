@@ -158,6 +158,8 @@ void Object::remove()
 	DebugFlags::unregisterFlag(ms_objectDumpObjects);
 	ms_objectMemorySystem = 0;
 	ms_objectInstalled = false;
+	// The zone's login turns the baselines' framing on for its session; the next one starts without.
+	Property::setBaselineFencing(false);
 }
 
 int32 Object::getMemorySystem()

@@ -113,6 +113,8 @@ void ObjectTemplate::install()
 void ObjectTemplate::remove()
 {
 	ObjectTemplateList::removeBinding(cms_tag);
+	// The kinds that register here go with the set-up that installed them.
+	ms_serverPropertyTags.clear();
 }
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::create(CrcString const & fileName, DataFileReadInterface & reader)

@@ -122,8 +122,9 @@ void SetupSharedEngine::remove()
 	// whatever resource is still alive has leaked.
 	ResourceListManager::releaseCachedResources();
 	ExitChain::run();
-	// Its entries initialise parts that are gone now; a new install adds them again.
+	// Their entries initialise and reset parts that are gone now; a new install adds them again.
 	InitializeChain::clear();
+	ResetChain::clear();
 	FileResource::reportLeaks();
 	ms_installed = false;
 }

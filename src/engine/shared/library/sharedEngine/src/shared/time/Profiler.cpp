@@ -36,9 +36,12 @@ namespace ProfilerNamespace
 	std::vector<uint64> ms_profilerStartTicks;
 	bool ms_profilerEnabled = false;
 	bool ms_profilerHideBelowThreshold = false;
-	int ms_profilerTickScale = 100;
-	bool ms_profilerReportPercent = true;
-	int ms_profilerReportThreshold = 4;
+	int const cms_defaultTickScale = 100;
+	bool const cms_defaultReportPercent = true;
+	int const cms_defaultReportThreshold = 4;
+	int ms_profilerTickScale = cms_defaultTickScale;
+	bool ms_profilerReportPercent = cms_defaultReportPercent;
+	int ms_profilerReportThreshold = cms_defaultReportThreshold;
 
 	std::vector<std::shared_ptr<Profiler::Reporter>> & getProfilerReporters()
 	{
@@ -130,12 +133,11 @@ Profiler::Block::~Block()
 
 void Profiler::enable()
 {
-	if (ConfigFile::isInstalled())
-	{
-		ms_profilerTickScale = ConfigFile::getKeyInt(cms_profilerSection, "tickScale", 100);
-		ms_profilerReportPercent = ConfigFile::getKeyBool(cms_profilerSection, "reportPercent", true);
-		ms_profilerReportThreshold = ConfigFile::getKeyInt(cms_profilerSection, "reportThreshold", 4);
-	}
+	// Without a configuration the defaults hold, whatever an earlier one said.
+	bool const configured = ConfigFile::isInstalled();
+	ms_profilerTickScale = configured ? ConfigFile::getKeyInt(cms_profilerSection, "tickScale", cms_defaultTickScale) : cms_defaultTickScale;
+	ms_profilerReportPercent = configured ? ConfigFile::getKeyBool(cms_profilerSection, "reportPercent", cms_defaultReportPercent) : cms_defaultReportPercent;
+	ms_profilerReportThreshold = configured ? ConfigFile::getKeyInt(cms_profilerSection, "reportThreshold", cms_defaultReportThreshold) : cms_defaultReportThreshold;
 	if (ms_profilerTickScale <= 0)
 		ms_profilerTickScale = 1;
 	ms_profilerRoot.count = 1;
@@ -148,6 +150,10 @@ void Profiler::disable()
 	ms_profilerEnabled = false;
 	ms_profilerCurrent = &ms_profilerRoot;
 	ms_profilerStartTicks.clear();
+	// The blocks' names are the callers', valid while they profile: the next enable starts
+	// a tree of its own.
+	ms_profilerRoot.children.clear();
+	clearProfilerNode(ms_profilerRoot);
 }
 
 bool Profiler::isEnabled()

@@ -4,6 +4,7 @@
 
 #include "shared/audio/Audio.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
@@ -163,6 +164,8 @@ namespace ClientGameConfigNamespace
 
 	Values ms_values;
 	bool ms_virtualJoystickEnabled = true;
+	// The sound's fade rate the files set, as it was before the install, for the removal.
+	float ms_trackFadeRateBefore = 0.0f;
 
 	// The override keys' last answers; an absent key keeps the flag, so they outlive reloads.
 	bool ms_facebookInstallTrackingOverride = true;
@@ -490,8 +493,22 @@ using namespace ClientGameConfigNamespace;
 
 void ClientGameConfig::install()
 {
+	ms_trackFadeRateBefore = Audio::getTrackFadeRate();
+	// On the chain before the load: a file that fails after another has loaded is still undone.
+	ExitChain::add(remove, "ClientGameConfig");
 	load();
 	ProjectInitializeChain::add(load, "ClientGameConfig");
+}
+
+void ClientGameConfig::remove()
+{
+	ms_values = Values();
+	ms_virtualJoystickEnabled = true;
+	ms_facebookInstallTrackingOverride = true;
+	ms_trialpayOverride = true;
+	ms_nativeXOverride = true;
+	clearLists();
+	Audio::setTrackFadeRate(ms_trackFadeRateBefore);
 }
 
 void ClientGameConfig::load()

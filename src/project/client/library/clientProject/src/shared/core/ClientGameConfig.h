@@ -17,7 +17,7 @@
 // whether the virtual joystick shows at all). Every value holds its built-in initial value
 // until the first load. Install loads once and puts the load on the ProjectInitializeChain,
 // so every run of that chain reads both files again; the lists are rebuilt, the values
-// overwritten. A few switches answer the engine configuration too, section
+// overwritten; the exit chain puts the initial values back. A few switches answer the engine configuration too, section
 // "ClientProject/ClientGameConfig": three override keys ANDed with their switch, read at each
 // load, and four keys read anew at every call.
 class ClientGameConfig
@@ -248,6 +248,7 @@ public:
 
 private:
 	static void load();
+	static void remove();
 };
 
 #endif

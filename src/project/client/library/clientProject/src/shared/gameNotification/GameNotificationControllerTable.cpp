@@ -45,7 +45,6 @@ namespace GameNotificationControllerTableNamespace
 	std::map<Tag, CrcString> ms_controllerNames;
 	std::map<CrcString, Tag> ms_controllerTagsByName;
 	std::map<Tag, ControllerEntry> ms_controllerEntries;
-	bool ms_controllerTableOnResetChain = false;
 
 	// Reads the kind's block through its serializer; the block's tag is the kind's.
 	Tag loadControllerData(DataFileReadInterface & reader)
@@ -98,10 +97,9 @@ char const * const GameNotificationControllerTable::cms_fileName = "system/game_
 void GameNotificationControllerTable::install()
 {
 	ProjectInitializeChain::add(loadFile, cs_tableChainName);
-	// The reset chain is never emptied: a set-up after the exit chain finds the step there.
-	if (!ms_controllerTableOnResetChain)
+	// The exit chain leaves the reset chain as it is: a set-up after it may find the step there.
+	if (!ResetChain::isOnChain(reset, cs_tableChainName))
 		ResetChain::add(reset, cs_tableChainName);
-	ms_controllerTableOnResetChain = true;
 	ExitChain::add(remove, cs_tableChainName);
 }
 

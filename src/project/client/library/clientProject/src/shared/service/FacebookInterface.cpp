@@ -17,6 +17,7 @@ FacebookInterface::Implementation::~Implementation() = default;
 void FacebookInterface::install(Implementation * const implementation)
 {
 	ms_facebookImplementation = implementation;
+	ms_loggedIn = false;
 }
 
 FacebookInterface::Implementation * FacebookInterface::getImplementation()

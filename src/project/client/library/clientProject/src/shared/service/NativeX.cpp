@@ -41,7 +41,11 @@ NativeX::Implementation::~Implementation() = default;
 
 void NativeX::install(Implementation * const implementation)
 {
+	// A new implementation (or none) has started nothing yet.
 	ms_nativeXImplementation = implementation;
+	ms_startedAccountId.clear();
+	ms_startedCharacterId.clear();
+	ms_initialized = false;
 }
 
 NativeX::Implementation * NativeX::getImplementation()

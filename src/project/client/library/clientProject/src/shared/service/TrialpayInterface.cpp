@@ -21,6 +21,7 @@ TrialpayInterface::Implementation::~Implementation() = default;
 void TrialpayInterface::install(Implementation * const implementation)
 {
 	ms_trialpayImplementation = implementation;
+	ms_userId.clear();
 }
 
 TrialpayInterface::Implementation * TrialpayInterface::getImplementation()

@@ -10,6 +10,7 @@
 #include "shared/store/Vendor.h"
 #include "shared/store/VendorList.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/file/FileSystem.h"
 #include "shared/object/Object.h"
@@ -25,6 +26,12 @@ namespace ActionPointUiHelperNamespace
 	char const * const cms_refillItemName = "item/actionpoint/refill.itm";
 
 	int32 ms_refillPrice = 0;
+
+	// The exit chain's step: the price read goes with the files it came from.
+	void forgetRefillPrice()
+	{
+		ms_refillPrice = 0;
+	}
 
 	std::string_view const cs_actionPointDomain = "actionPoint|";
 
@@ -56,6 +63,7 @@ using namespace ActionPointUiHelperNamespace;
 void ActionPointUiHelper::install()
 {
 	ProjectInitializeChain::add(lookUpRefillPrice, "ActionPointUiHelper");
+	ExitChain::add(forgetRefillPrice, "ActionPointUiHelper");
 }
 
 char const * ActionPointUiHelper::getActionPointVendorName()

@@ -22,7 +22,7 @@ namespace CharacterCreationTableNamespace
 	std::vector<CharacterCreationTable::Entry> ms_creationEntries;
 	CharacterCreationTable::Entry const cs_emptyCreationEntry;
 	std::unique_ptr<LocalEventContext> ms_creationEventContext;
-	bool ms_onResetChain = false;
+	char const * const cms_resetName = "CharacterCreationTable";
 	CharacterCreationTable::CreationDataPreloader * ms_creationDataPreloader = nullptr;
 
 	std::vector<CrcString> readCreationStrings(DataFileReadInterface & reader, Tag const chunk)
@@ -118,10 +118,9 @@ void CharacterCreationTable::install()
 {
 	ProjectInitializeChain::add(load, "CharacterCreationTable");
 	ExitChain::add(remove, "CharacterCreationTable");
-	// The reset chain is never emptied: a set-up after the exit chain finds the step there.
-	if (!ms_onResetChain)
-		ResetChain::add(reset, "CharacterCreationTable");
-	ms_onResetChain = true;
+	// The exit chain leaves the reset chain as it is: a set-up after it may find the step there.
+	if (!ResetChain::isOnChain(reset, cms_resetName))
+		ResetChain::add(reset, cms_resetName);
 	ms_creationEventContext = std::make_unique<LocalEventContext>();
 }
 

@@ -43,14 +43,9 @@ void PlayerPropertyTemplate::install()
 {
 	PropertyTemplateList::assignBinding(cms_tag, ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create), static_cast<PropertyTemplateList::CreateFunction>(create), false);
 	ProjectInitializeChain::add(fetchSystemAbilityEffects, ms_className);
-	// The reset chain lives as long as the process and is never emptied: one entry serves
-	// every install.
-	static bool s_onResetChain = false;
-	if (!s_onResetChain)
-	{
+	// The exit chain leaves the reset chain as it is: one entry serves every install after it.
+	if (!ResetChain::isOnChain(releaseSystemAbilityEffects, ms_className))
 		ResetChain::add(releaseSystemAbilityEffects, ms_className);
-		s_onResetChain = true;
-	}
 	ExitChain::add(remove, ms_className);
 }
 

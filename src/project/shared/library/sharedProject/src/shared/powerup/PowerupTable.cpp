@@ -24,8 +24,7 @@ namespace PowerupTableNamespace
 	std::vector<std::shared_ptr<AbilityEffectTemplate const>> ms_powerupEffectTemplates;
 	std::unique_ptr<LocalEventContext> ms_powerupEventContext;
 	PowerupTable::Powerup const cs_emptyPowerup;
-	// The reset chain is never emptied: a set-up after the exit chain finds the step there.
-	bool ms_powerupTableOnResetChain = false;
+	char const * const cms_powerupTableName = "PowerupTable";
 
 	void readPowerups(DataFileReadInterface & reader)
 	{
@@ -58,9 +57,9 @@ void PowerupTable::install()
 {
 	ProjectInitializeChain::add(load, "PowerupTable");
 	ExitChain::add(remove, "PowerupTable");
-	if (!ms_powerupTableOnResetChain)
-		ResetChain::add(reset, "PowerupTable");
-	ms_powerupTableOnResetChain = true;
+	// The exit chain leaves the reset chain as it is: a set-up after it may find the step there.
+	if (!ResetChain::isOnChain(reset, cms_powerupTableName))
+		ResetChain::add(reset, cms_powerupTableName);
 	ms_powerupEventContext = std::make_unique<LocalEventContext>();
 }
 
