@@ -29,6 +29,8 @@
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiTextInstalls.h"
 
+#include "starterDataKit/SampleKitFiles.h"
+
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
@@ -138,6 +140,9 @@ private:
 		keys(2048)
 	{
 		data.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), keys.getPublicKeyDer());
+		// The benchmarks install no client effect kinds: a world view goes without the kit's
+		// tap-to-move marker, as in the windows' tests.
+		data.removeFile(SampleKitFiles::cms_tapMoveEffectName);
 		data.installEngine();
 		SetupLoginProtocol::Data login;
 		login.codeVersion = 62020;
