@@ -39,9 +39,8 @@ namespace FontListBenchmarkNamespace
 			kit.writeFile(ClientEngineConfig::cms_sharedFileName, ClientEngineConfigFiles::shared().toXml());
 			kit.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform().toXml());
 			kit.installEngine();
-			// Once a process: its InitializeChain entry outlives the exit chain.
-			static bool const s_configured = (ClientEngineConfig::install(), true);
-			static_cast<void>(s_configured);
+			// Each time: the engine's removal takes the configuration's values back.
+			ClientEngineConfig::install();
 		}
 
 		~InstalledKit()
