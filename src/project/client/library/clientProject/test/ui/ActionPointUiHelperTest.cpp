@@ -13,15 +13,24 @@
 
 #include <gtest/gtest.h>
 
+namespace ActionPointRefillChainTestNamespace
+{
+	// The engine over the kit, with the chain that reads the refill price from its vendor.
+	void install(TestDataKit & kit)
+	{
+		kit.installEngine();
+		ProjectInitializeChain::install();
+		VendorList::install();
+		ActionPointUiHelper::install();
+	}
+}
+
 // A price read before does not outlive its vendor file.
 TEST(ActionPointUiHelper, withoutTheVendorFileTheRefillIsFree)
 {
 	ScopedThrowingErrorHandler errors;
 	TestDataKit kit;
-	kit.installEngine();
-	ProjectInitializeChain::install();
-	VendorList::install();
-	ActionPointUiHelper::install();
+	ActionPointRefillChainTestNamespace::install(kit);
 	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 1);
 	// The starter kit has the vendor.
 	ProjectInitializeChain::runEntry(0);
@@ -40,10 +49,7 @@ TEST(ActionPointUiHelper, thePriceReadGoesWithTheExitChain)
 {
 	ScopedThrowingErrorHandler errors;
 	TestDataKit kit;
-	kit.installEngine();
-	ProjectInitializeChain::install();
-	VendorList::install();
-	ActionPointUiHelper::install();
+	ActionPointRefillChainTestNamespace::install(kit);
 	ProjectInitializeChain::runEntry(0);
 	ASSERT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 5);
 	ExitChain::run();
@@ -58,10 +64,7 @@ TEST(ActionPointUiHelper, theChainTakesTheRefillPriceFromTheLastOfferOfItsVendor
 																 "item/actionpoint/refill.itm\t10\n"
 																 "item/other.itm\t99\n"
 																 "item/actionpoint/refill.itm\t25\n");
-	kit.installEngine();
-	ProjectInitializeChain::install();
-	VendorList::install();
-	ActionPointUiHelper::install();
+	ActionPointRefillChainTestNamespace::install(kit);
 	ProjectInitializeChain::runEntry(0);
 	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 25);
 	EXPECT_TRUE(errors.warnings().empty());
